@@ -1,0 +1,165 @@
+// Every record exchanged between the host application and the add-on, with the signatures
+// of the host's entries and of the add-on's exports and callbacks. The layouts are the
+// host's (little-endian, 32-bit addresses); each offset the host relies on is asserted.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+static_assert(sizeof(void*) == 4, "the host's records carry 32-bit addresses");
+
+using HostResult = int32_t;
+using HostContext = struct HostContextTag*;  // opaque; passed first to every entry but 10
+
+// ---- Attribute database -------------------------------------------------------------
+
+// An object the host attaches to a fetched attribute record; whoever holds the record
+// after the fetch deletes it.
+class HostAttributeObject {
+ public:
+  virtual ~HostAttributeObject() = default;
+};
+
+constexpr int32_t kAttributeTypeFill = 4;
+constexpr int32_t kAttributeTypeMaterial = 6;
+constexpr int32_t kFillKindSolid = 3;  // the kind of type-4 attribute every material refers to
+
+struct AttributeRecord {
+  int32_t type;                    // 0: attribute type
+  int16_t index;                   // 4: attribute index (0, 1, 2, ...)
+  uint8_t pad6[2];
+  char name[40];                   // 8: NUL-terminated name; the add-on writes at most 32 bytes
+  int32_t kind;                    // 48: kind of a type-4 attribute
+  int32_t materialMode;            // 52
+  int16_t ambientPercent;          // 56
+  int16_t diffusePercent;          // 58
+  int16_t specularPercent;         // 60
+  int16_t transparencyPercent;     // 62
+  int16_t shininess;               // 64
+  int16_t transparencyAttenuation; // 66
+  int16_t emissionAttenuation;     // 68
+  uint8_t pad70[2];
+  double surfaceRgb[3];            // 72: first colour, channels 0.0 .. 1.0
+  double specularRgb[3];           // 96: second colour
+  uint8_t pad120[24];
+  int16_t fillIndex;               // 144: index of a type-4 attribute
+  uint8_t pad146[14];
+  double textureScaleX;            // 160
+  double textureScaleY;            // 168
+  uint8_t pad176[48];
+  HostAttributeObject* object;     // 224: attached by a fetch, or null
+  uint8_t pad228[4];
+};
+
+static_assert(sizeof(AttributeRecord) == 232);
+static_assert(offsetof(AttributeRecord, type) == 0);
+static_assert(offsetof(AttributeRecord, index) == 4);
+static_assert(offsetof(AttributeRecord, name) == 8);
+static_assert(offsetof(AttributeRecord, kind) == 48);
+static_assert(offsetof(AttributeRecord, materialMode) == 52);
+static_assert(offsetof(AttributeRecord, ambientPercent) == 56);
+static_assert(offsetof(AttributeRecord, diffusePercent) == 58);
+static_assert(offsetof(AttributeRecord, specularPercent) == 60);
+static_assert(offsetof(AttributeRecord, transparencyPercent) == 62);
+static_assert(offsetof(AttributeRecord, shininess) == 64);
+static_assert(offsetof(AttributeRecord, transparencyAttenuation) == 66);
+static_assert(offsetof(AttributeRecord, emissionAttenuation) == 68);
+static_assert(offsetof(AttributeRecord, surfaceRgb) == 72);
+static_assert(offsetof(AttributeRecord, specularRgb) == 96);
+static_assert(offsetof(AttributeRecord, fillIndex) == 144);
+static_assert(offsetof(AttributeRecord, textureScaleX) == 160);
+static_assert(offsetof(AttributeRecord, textureScaleY) == 168);
+static_assert(offsetof(AttributeRecord, object) == 224);
+
+// ---- Add-on description and menu ------------------------------------------------------
+
+struct AddOnEnvironment {
+  uint32_t request;           // 0: the add-on describes itself only when this is 0
+  uint8_t hostPart[124];
+  char name[256];             // 128
+  char description[512];      // 384
+};
+static_assert(offsetof(AddOnEnvironment, name) == 128);
+static_assert(offsetof(AddOnEnvironment, description) == 384);
+
+struct MenuRegistration {
+  int16_t menuTextList;    // 0: string list of the menu item's text
+  int16_t promptTextList;  // 2: string list of the command's prompt
+  int32_t menuCode;        // 4
+  int32_t menuFlags;       // 8
+  uint8_t reserved[20];    // 12
+};
+static_assert(sizeof(MenuRegistration) == 32);
+static_assert(offsetof(MenuRegistration, promptTextList) == 2);
+static_assert(offsetof(MenuRegistration, menuCode) == 4);
+static_assert(offsetof(MenuRegistration, menuFlags) == 8);
+
+struct ModuleIdentity {
+  uint32_t first;
+  uint32_t second;
+};
+static_assert(sizeof(ModuleIdentity) == 8);
+
+// ---- Host entries ---------------------------------------------------------------------
+
+constexpr int kHostFunctionCount = 390;
+// The entries the add-on uses; every other entry may be null.
+enum HostEntryNumber : int {
+  kEntryRegisterMenu = 10,
+  kEntryInstallMenuHandler = 31,
+  kEntryEnvironment = 71,
+  kEntryAttributeCount = 90,
+  kEntryAttributeGet = 91,
+  kEntryAttributeCreate = 93,
+  kEntryAttributeModify = 94,
+  kEntryAttributeSearch = 96,
+};
+
+// Request code of the environment entry's special-folder query: the value points at a
+// 32-bit folder number, the result at a HostFileLocation that the host fills.
+constexpr int32_t kEnvironmentSpecialFolder = 0x53464C44;  // 'SFLD'
+constexpr int32_t kSpecialFolderHelp = 11;
+
+using HostMenuHandler = HostResult (*)(const void* menuParams);
+using HostRegisterMenuEntry = HostResult (*)(const MenuRegistration* registration);
+using HostInstallMenuHandlerEntry = HostResult (*)(HostContext, int16_t menuTextList, HostMenuHandler);
+using HostEnvironmentEntry = HostResult (*)(HostContext, int32_t request, const void* value, void* result);
+using HostAttributeCountEntry = HostResult (*)(HostContext, int32_t type, int16_t* count);
+using HostAttributeGetEntry = HostResult (*)(HostContext, AttributeRecord* record);
+using HostAttributeCreateEntry = HostResult (*)(HostContext, AttributeRecord* record, int32_t reserved);
+using HostAttributeModifyEntry = HostResult (*)(HostContext, AttributeRecord* record, int32_t reserved);
+using HostAttributeSearchEntry = HostResult (*)(HostContext, AttributeRecord* record);
+
+struct HostFunctionTable {
+  void* entries[kHostFunctionCount];  // numbered from 0; null where the host offers nothing
+};
+static_assert(sizeof(HostFunctionTable) == 1560);
+
+// ---- The add-on's exports and callbacks -----------------------------------------------
+
+using DescribeAddOnCallback = HostResult (*)(AddOnEnvironment* environment);
+using RegisterAddOnMenuCallback = HostResult (*)();
+using StartAddOnCallback = HostResult (*)(HostContext context);
+using StopAddOnCallback = HostResult (*)();
+
+constexpr uint32_t kAddOnTableVersion = 0x000A0001;
+
+struct AddOnFunctionTable {
+  uint32_t version;                          // 0
+  DescribeAddOnCallback describeAddOn;       // 4
+  RegisterAddOnMenuCallback registerMenu;    // 8
+  StartAddOnCallback startAddOn;             // 12
+  StopAddOnCallback stopAddOn;               // 16
+  uint8_t reserved[40];                      // 20
+};
+static_assert(sizeof(AddOnFunctionTable) == 60);
+static_assert(offsetof(AddOnFunctionTable, describeAddOn) == 4);
+static_assert(offsetof(AddOnFunctionTable, registerMenu) == 8);
+static_assert(offsetof(AddOnFunctionTable, startAddOn) == 12);
+static_assert(offsetof(AddOnFunctionTable, stopAddOn) == 16);
+static_assert(offsetof(AddOnFunctionTable, reserved) == 20);
+
+// Exported by name, unmangled.
+using GetExportedFuncAddrsExport = HostResult (*)(AddOnFunctionTable* table);
+using SetImportedFuncAddrsExport = HostResult (*)(const HostFunctionTable* table);
+constexpr const char* kGetExportedFuncAddrsName = "GetExportedFuncAddrs";
+constexpr const char* kSetImportedFuncAddrsName = "SetImportedFuncAddrs";

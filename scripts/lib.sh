@@ -1,0 +1,44 @@
+# Shared by the scripts: installs what a fresh machine lacks, configures and builds.
+set -euo pipefail
+TOP="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${TINTARO_BUILD_DIR:-$TOP/build}"
+JOBS="${JOBS:-$(nproc)}"
+
+need_packages() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  if [[ " ${missing[*]} " == *":i386"* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+  fi
+  echo "installing: ${missing[*]}" >&2
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+install_deps() {
+  need_packages cmake make python3 g++-multilib g++-mingw-w64-i686 binutils-mingw-w64-i686 \
+    wine wine32:i386 googletest libgtest-dev nlohmann-json3-dev libcli11-dev
+}
+
+configure_linux() {  # $1 build dir, then extra cmake args
+  local dir="$1"; shift
+  [ -f "$dir/CMakeCache.txt" ] || cmake -S "$TOP" -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DTINTARO_SANITIZE=ON "$@" >/dev/null
+}
+
+configure_windows() {
+  local dir="$1"; shift
+  [ -f "$dir/CMakeCache.txt" ] || cmake -S "$TOP" -B "$dir" -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_TOOLCHAIN_FILE="$TOP/cmake/mingw-i686.cmake" "$@" >/dev/null
+}
+
+build_all() {
+  install_deps
+  configure_linux "$BUILD/linux"
+  configure_windows "$BUILD/windows"
+  cmake --build "$BUILD/linux" -j "$JOBS"
+  cmake --build "$BUILD/windows" -j "$JOBS"
+}

@@ -1,0 +1,1 @@
+int hostbase_placeholder;

@@ -1,0 +1,56 @@
+// The stand-in host's controls for tests and the host program: accounting of live host
+// objects, fault injection, the scripted user's alert answers, and what was shown.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "host/HostApi.h"
+#include "host/HostResourceTable.h"
+
+namespace standin {
+
+// ---- Accounting: every live block, handle, pointer and host object, by category -------
+// Categories are plain names ("handle", "pointer", "file location", ...); each service
+// counts its own objects.
+HOST_API void CountCreated(const char* category);
+HOST_API void CountReleased(const char* category);
+HOST_API int32_t LiveCount(const char* category);
+// Categories with a non-zero live count, "name=count" each; empty when nothing is alive.
+HOST_API std::vector<std::string> LiveObjects();
+
+// ---- Fault injection ------------------------------------------------------------------
+// Operations are named ("allocation", "append", "file", "entry", ...). Every service asks
+// ShouldFail(operation) once per operation it performs; the n-th ask after FailNth(op, n)
+// answers true (once). Calls counts every ask since the last ResetFaults.
+HOST_API bool ShouldFail(const char* operation);
+HOST_API void FailNth(const char* operation, int32_t n);
+HOST_API int32_t Calls(const char* operation);
+HOST_API void ResetFaults();
+
+// ---- The scripted user's answers to alerts ------------------------------------------
+// An answer for one alert id stays until cleared; alerts without one get button 1.
+HOST_API void AnswerAlert(int16_t alertId, int16_t button);
+HOST_API void ClearAlertAnswers();
+
+struct ShownAlert {
+  int16_t id;
+  std::string text;  // the message with %s filled, code page 1251
+  int16_t button;    // the button the scripted user pressed
+};
+HOST_API const std::vector<ShownAlert>& ShownAlerts();
+HOST_API void ClearShownAlerts();
+
+// ---- Debug output ---------------------------------------------------------------------
+// Every DebugPrint call, formatted, one entry per call.
+HOST_API const std::vector<std::string>& DebugOutputs();
+HOST_API void ClearDebugOutputs();
+
+// ---- Resource modules built in memory (tests) ---------------------------------------
+HOST_API int32_t AddTableResourceModule(const HostResourceTable* table);
+
+// Finds a resource by kind and number in a resource module (kActiveResourceModule for the
+// active one). The data starts with the resource's own 32-bit byte count where it has one.
+HOST_API bool FindModuleResource(const char* kind, int32_t number, int32_t module,
+                                 const uint8_t** data, uint32_t* size);
+
+}  // namespace standin

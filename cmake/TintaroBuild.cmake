@@ -32,3 +32,16 @@ function(tintaro_add_test name)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES TIMEOUT 1200)
 endfunction()
+
+# Header-only libraries from Debian (JSON, command line) for the stand-in host and the
+# tools. Only their own folders are put on the include path, so that the Windows build
+# does not see the Linux system headers.
+set(TINTARO_THIRDPARTY_DIR ${CMAKE_BINARY_DIR}/thirdparty/include)
+file(MAKE_DIRECTORY ${TINTARO_THIRDPARTY_DIR})
+foreach(dir nlohmann CLI)
+  if(NOT EXISTS ${TINTARO_THIRDPARTY_DIR}/${dir})
+    file(CREATE_LINK /usr/include/${dir} ${TINTARO_THIRDPARTY_DIR}/${dir} SYMBOLIC)
+  endif()
+endforeach()
+add_library(thirdparty_headers INTERFACE)
+target_include_directories(thirdparty_headers SYSTEM INTERFACE ${TINTARO_THIRDPARTY_DIR})

@@ -1,0 +1,19 @@
+// The material writer: one host material per chosen colour, created or written over the
+// material of the same name.
+#pragma once
+#include <cstdint>
+#include "core/RalData.h"
+#include "core/VAArray.h"
+#include "host/HostRecords.h"
+
+// Fills `record` (232 zero bytes on entry) as the material for `colour`; true when a
+// material of that name already exists and the record was fetched from it.
+bool FillMaterialRecord(AttributeRecord* record, const RalData& colour);
+
+// Creates or updates one material for each entry of `selection` (1-based positions in
+// `colours`), in selection order.
+void WriteMaterials(VAArray<RalData>* colours, VAArray<short>* selection);
+
+// Index of the type-4 attribute every material refers to; -1 until the first
+// FillMaterialRecord after loading searched for it.
+int16_t CachedType4Index();

@@ -35,6 +35,11 @@ configure_windows() {
       -DCMAKE_TOOLCHAIN_FILE="$TOP/cmake/mingw-i686.cmake" "$@" >/dev/null
 }
 
+# Wine creates its prefix on first start; do it once, before tests start in parallel.
+wine_ready() {
+  WINEPREFIX="${WINEPREFIX:-$HOME/.wine-tintaro}" WINEDEBUG=-all wineboot --init >/dev/null 2>&1 || true
+}
+
 build_all() {
   install_deps
   configure_linux "$BUILD/linux"

@@ -1,0 +1,87 @@
+// Storage and lookups of the stand-in attribute database.
+#include "standin/attributes/AttributeDatabase.h"
+#include <cstring>
+#include <functional>
+#include <limits>
+
+namespace standin {
+
+namespace {
+const std::vector<AttributeRecord> kNoAttributes;
+// Indexes travel in the record's 16-bit field and counts in a 16-bit count.
+constexpr size_t kMaxAttributesPerType = std::numeric_limits<int16_t>::max();
+}  // namespace
+
+std::string RecordName(const AttributeRecord& record) {
+  return std::string(record.name, strnlen(record.name, sizeof record.name));
+}
+
+size_t AttributeDatabase::NameKeyHash::operator()(const NameKey& key) const {
+  return std::hash<std::string>()(key.name) * 31u + static_cast<size_t>(key.type);
+}
+
+int32_t AttributeDatabase::Count(int32_t type) const {
+  return static_cast<int32_t>(OfType(type).size());
+}
+
+const AttributeRecord* AttributeDatabase::Find(int32_t type, int32_t index) const {
+  const std::vector<AttributeRecord>& records = OfType(type);
+  if (index < 0 || static_cast<size_t>(index) >= records.size()) return nullptr;
+  return &records[static_cast<size_t>(index)];
+}
+
+int32_t AttributeDatabase::Search(int32_t type, const std::string& name) const {
+  const auto found = byName_.find(NameKey{type, name});
+  return found == byName_.end() ? -1 : found->second;
+}
+
+HostResult AttributeDatabase::Add(const AttributeRecord& record, int16_t* index) {
+  std::vector<AttributeRecord>& records = byType_[record.type];
+  if (records.size() >= kMaxAttributesPerType) return kAttributeTypeFull;
+  const auto added = static_cast<int16_t>(records.size());
+  if (!byName_.emplace(NameKey{record.type, RecordName(record)}, added).second) return kAttributeNameTaken;
+  records.push_back(record);
+  records.back().index = added;
+  records.back().object = nullptr;
+  if (index != nullptr) *index = added;
+  return 0;
+}
+
+HostResult AttributeDatabase::Replace(const AttributeRecord& record) {
+  const auto typeRecords = byType_.find(record.type);
+  if (typeRecords == byType_.end() || record.index < 0 ||
+      static_cast<size_t>(record.index) >= typeRecords->second.size())
+    return kAttributeNotFound;
+  AttributeRecord& stored = typeRecords->second[static_cast<size_t>(record.index)];
+  const std::string oldName = RecordName(stored);
+  const std::string newName = RecordName(record);
+  if (newName != oldName) {
+    if (!byName_.emplace(NameKey{record.type, newName}, record.index).second) return kAttributeNameTaken;
+    byName_.erase(NameKey{record.type, oldName});
+  }
+  stored = record;
+  stored.object = nullptr;
+  return 0;
+}
+
+HostResult AttributeDatabase::AddFill(int32_t kind, int16_t* index) {
+  AttributeRecord fill{};
+  fill.type = kAttributeTypeFill;
+  fill.kind = kind;
+  const std::string name = "Fill " + std::to_string(Count(kAttributeTypeFill));
+  std::memcpy(fill.name, name.c_str(), name.size() + 1);
+  return Add(fill, index);
+}
+
+std::vector<int32_t> AttributeDatabase::Types() const {
+  std::vector<int32_t> types;
+  for (const auto& entry : byType_) types.push_back(entry.first);
+  return types;
+}
+
+const std::vector<AttributeRecord>& AttributeDatabase::OfType(int32_t type) const {
+  const auto found = byType_.find(type);
+  return found == byType_.end() ? kNoAttributes : found->second;
+}
+
+}  // namespace standin

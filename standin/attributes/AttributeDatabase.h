@@ -1,0 +1,58 @@
+// The stand-in host's attribute database: attributes by type and index, each stored as a
+// whole AttributeRecord, with a name index per type so that a search costs no scan.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+#include "host/HostRecords.h"
+
+namespace standin {
+
+// Results of the database and its entries; 0 is success.
+constexpr HostResult kAttributeNotFound = static_cast<HostResult>(0x82A00001u);
+constexpr HostResult kAttributeNameTaken = static_cast<HostResult>(0x82A00002u);
+constexpr HostResult kAttributeTypeFull = static_cast<HostResult>(0x82A00003u);
+constexpr HostResult kAttributeNoDatabase = static_cast<HostResult>(0x82A00004u);
+constexpr HostResult kAttributeInjectedFault = static_cast<HostResult>(0x82A00005u);
+
+// The name of a record: its text up to the terminator, never past the name field.
+std::string RecordName(const AttributeRecord& record);
+
+class AttributeDatabase {
+ public:
+  int32_t Count(int32_t type) const;
+  // The stored attribute, or nullptr.
+  const AttributeRecord* Find(int32_t type, int32_t index) const;
+  // The index of the attribute of `type` with exactly this name, or -1.
+  int32_t Search(int32_t type, const std::string& name) const;
+
+  // Stores a copy as the next attribute of its type, with its index set and no object.
+  // Names are unique within a type.
+  HostResult Add(const AttributeRecord& record, int16_t* index = nullptr);
+  // Writes the record over the stored attribute of its type and index.
+  HostResult Replace(const AttributeRecord& record);
+
+  // A type-4 attribute of `kind`, named after its index.
+  HostResult AddFill(int32_t kind, int16_t* index = nullptr);
+
+  // Types that hold at least one attribute, ascending.
+  std::vector<int32_t> Types() const;
+  const std::vector<AttributeRecord>& OfType(int32_t type) const;
+
+ private:
+  struct NameKey {
+    int32_t type;
+    std::string name;
+    bool operator==(const NameKey& other) const { return type == other.type && name == other.name; }
+  };
+  struct NameKeyHash {
+    size_t operator()(const NameKey& key) const;
+  };
+
+  std::map<int32_t, std::vector<AttributeRecord>> byType_;
+  std::unordered_map<NameKey, int16_t, NameKeyHash> byName_;
+};
+
+}  // namespace standin

@@ -1,0 +1,103 @@
+// The attribute entries over the bound database, with fault injection and the trace.
+#include "standin/attributes/AttributeEntries.h"
+#include <type_traits>
+#include "standin/attributes/AttributeObject.h"
+#include "standin/attributes/AttributeTrace.h"
+#include "standin/base/StandinControl.h"
+
+namespace standin {
+
+static_assert(std::is_same<decltype(&EntryAttributeCount), HostAttributeCountEntry>::value);
+static_assert(std::is_same<decltype(&EntryAttributeGet), HostAttributeGetEntry>::value);
+static_assert(std::is_same<decltype(&EntryAttributeCreate), HostAttributeCreateEntry>::value);
+static_assert(std::is_same<decltype(&EntryAttributeModify), HostAttributeModifyEntry>::value);
+static_assert(std::is_same<decltype(&EntryAttributeSearch), HostAttributeSearchEntry>::value);
+
+namespace {
+
+AttributeDatabase* boundDatabase = nullptr;
+
+// The part every entry shares: one fault-injection ask, then the work on the database.
+template <typename Work>
+HostResult Guarded(Work work) {
+  if (ShouldFail("entry")) return kAttributeInjectedFault;
+  if (boundDatabase == nullptr) return kAttributeNoDatabase;
+  return work(*boundDatabase);
+}
+
+void TraceRecordCall(int32_t entry, const AttributeRecord& record, int16_t index, HostResult result) {
+  AttributeCall call;
+  call.entry = entry;
+  call.type = record.type;
+  call.index = index;
+  call.name = RecordName(record);
+  call.result = result;
+  RecordAttributeCall(call);
+}
+
+}  // namespace
+
+void BindAttributeDatabase(AttributeDatabase* database) { boundDatabase = database; }
+
+AttributeDatabase* BoundAttributeDatabase() { return boundDatabase; }
+
+HostResult EntryAttributeCount(HostContext, int32_t type, int16_t* count) {
+  const HostResult result = Guarded([&](AttributeDatabase& database) {
+    *count = static_cast<int16_t>(database.Count(type));
+    return 0;
+  });
+  AttributeCall call;
+  call.entry = kEntryAttributeCount;
+  call.type = type;
+  call.count = result == 0 ? *count : 0;
+  call.result = result;
+  RecordAttributeCall(call);
+  return result;
+}
+
+HostResult EntryAttributeGet(HostContext, AttributeRecord* record) {
+  const HostResult result = Guarded([&](AttributeDatabase& database) {
+    const AttributeRecord* stored = database.Find(record->type, record->index);
+    if (stored == nullptr) return kAttributeNotFound;
+    *record = *stored;
+    if (record->type == kAttributeTypeMaterial)
+      record->object = new FetchedMaterialObject(record->type, record->index);
+    return 0;
+  });
+  TraceRecordCall(kEntryAttributeGet, *record, record->index, result);
+  return result;
+}
+
+HostResult EntryAttributeCreate(HostContext, AttributeRecord* record, int32_t) {
+  int16_t index = -1;
+  const HostResult result = Guarded([&](AttributeDatabase& database) { return database.Add(*record, &index); });
+  TraceRecordCall(kEntryAttributeCreate, *record, index, result);
+  return result;
+}
+
+HostResult EntryAttributeModify(HostContext, AttributeRecord* record, int32_t) {
+  const HostResult result = Guarded([&](AttributeDatabase& database) { return database.Replace(*record); });
+  TraceRecordCall(kEntryAttributeModify, *record, record->index, result);
+  return result;
+}
+
+HostResult EntryAttributeSearch(HostContext, AttributeRecord* record) {
+  const HostResult result = Guarded([&](AttributeDatabase& database) {
+    const int32_t index = database.Search(record->type, RecordName(*record));
+    if (index < 0) return kAttributeNotFound;
+    record->index = static_cast<int16_t>(index);
+    return 0;
+  });
+  TraceRecordCall(kEntryAttributeSearch, *record, record->index, result);
+  return result;
+}
+
+void InstallAttributeEntries(HostFunctionTable* table) {
+  table->entries[kEntryAttributeCount] = reinterpret_cast<void*>(&EntryAttributeCount);
+  table->entries[kEntryAttributeGet] = reinterpret_cast<void*>(&EntryAttributeGet);
+  table->entries[kEntryAttributeCreate] = reinterpret_cast<void*>(&EntryAttributeCreate);
+  table->entries[kEntryAttributeModify] = reinterpret_cast<void*>(&EntryAttributeModify);
+  table->entries[kEntryAttributeSearch] = reinterpret_cast<void*>(&EntryAttributeSearch);
+}
+
+}  // namespace standin

@@ -1,0 +1,26 @@
+// The object the stand-in host attaches to every fetched material record. Each one is
+// counted, so that a test can prove that whoever received it deleted it exactly once.
+#pragma once
+#include <cstdint>
+#include "host/HostRecords.h"
+
+namespace standin {
+
+constexpr const char* kAttributeObjectCategory = "attribute object";
+
+class FetchedMaterialObject : public HostAttributeObject {
+ public:
+  FetchedMaterialObject(int32_t type, int16_t index);
+  ~FetchedMaterialObject() override;
+  FetchedMaterialObject(const FetchedMaterialObject&) = delete;
+  FetchedMaterialObject& operator=(const FetchedMaterialObject&) = delete;
+
+  int32_t type() const { return type_; }
+  int16_t index() const { return index_; }
+
+ private:
+  int32_t type_;
+  int16_t index_;
+};
+
+}  // namespace standin

@@ -1,0 +1,79 @@
+// The toolkit's file dialog, answered by the scripted user.
+#include "host/HostFileDialog.h"
+#include "standin/base/StandinControl.h"
+#include "standin/files/FileDialogScript.h"
+#include "standin/files/FileLibrary.h"
+#include "standin/files/FileTypeRegistry.h"
+
+namespace {
+
+struct Script {
+  bool choose = false;
+  std::string path;
+  int32_t shown = 0;
+  standin::FileDialogReport last;
+};
+
+Script& TheScript() {
+  static Script script;
+  return script;
+}
+
+}  // namespace
+
+struct HostFileDialog::Data {
+  standin::FileDialogReport report;
+  HostFileLocation chosen;
+  HostFileLocation none;  // what every index without a chosen file gives
+};
+
+void standin::ScriptFileChoice(const std::string& nativePath) {
+  TheScript().choose = true;
+  TheScript().path = nativePath;
+}
+
+void standin::ScriptFileCancel() {
+  TheScript().choose = false;
+  TheScript().path.clear();
+}
+
+int32_t standin::FileDialogsShown() { return TheScript().shown; }
+
+const standin::FileDialogReport& standin::LastFileDialog() { return TheScript().last; }
+
+void standin::ClearFileDialogReports() {
+  TheScript().shown = 0;
+  TheScript().last = FileDialogReport();
+}
+
+HostFileDialog::HostFileDialog(int32_t kind) : data_(new Data) {
+  data_->report.kind = kind;
+  standin::CountCreated("file dialog");
+}
+
+HostFileDialog::~HostFileDialog() {
+  delete data_;
+  standin::CountReleased("file dialog");
+}
+
+HostResult HostFileDialog::AddFilter(HostFileTypeId typeId, int32_t extensionOption) {
+  standin::files::RegisteredFileType type;
+  if (!standin::files::FindFileType(typeId, &type)) return kHostFileUnknownType;
+  data_->report.filters.push_back({type.managerName, type.description, type.extension,
+                                   type.creatorCode, type.typeCode, extensionOption});
+  return 0;
+}
+
+bool HostFileDialog::Invoke() {
+  Script& script = TheScript();
+  data_->report.chosen = script.choose;
+  data_->report.path = script.choose ? script.path : std::string();
+  HostFileLibrary::SetPath(&data_->chosen, data_->report.path);
+  ++script.shown;
+  script.last = data_->report;
+  return script.choose;
+}
+
+const HostFileLocation& HostFileDialog::GetSelectedFile(uint32_t index) const {
+  return index == 0 && data_->report.chosen ? data_->chosen : data_->none;
+}

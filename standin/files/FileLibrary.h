@@ -1,0 +1,13 @@
+// The stand-in's own access to file locations: the host program gives a location its path
+// (the special-folder query, the scripted file choice) and reads it back.
+#pragma once
+#include <string>
+#include "host/HostApi.h"
+#include "host/HostFiles.h"
+
+class HOST_API HostFileLibrary {
+ public:
+  // The stored path, in the platform's path encoding; empty for an empty location.
+  static std::string PathOf(const HostFileLocation& location);
+  static void SetPath(HostFileLocation* location, const std::string& nativePath);
+};

@@ -1,0 +1,56 @@
+// Makes the benchmarks' colours from a fixed seed, so that every run measures the same data.
+#include "bench/BenchColours.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include "import/Scrambling.h"
+
+namespace bench {
+namespace {
+
+RalData MakeColour(int number, std::mt19937* random) {
+  std::uniform_int_distribution<int> channel(0, 255);
+  RalData colour{};
+  colour.r = channel(*random);
+  colour.g = channel(*random);
+  colour.b = channel(*random);
+  std::snprintf(colour.name, sizeof colour.name, "RAL %05d Farbton", number);
+  return colour;
+}
+
+std::string ColourLine(const RalData& colour) {
+  char line[96];
+  std::snprintf(line, sizeof line, "%s\t%d\t%d\t%d", colour.name, colour.r, colour.g, colour.b);
+  return line;
+}
+
+ColourFile MakeColourFile(int count) {
+  std::mt19937 random(20261222);
+  std::vector<int> numbers(count);
+  for (int i = 0; i < count; ++i) numbers[i] = i + 1;
+  std::shuffle(numbers.begin(), numbers.end(), random);
+
+  ColourFile file;
+  for (int number : numbers) {
+    file.colours.push_back(MakeColour(number, &random));
+    std::string line = ColourLine(file.colours.back());
+    if (!file.plain.empty()) {
+      file.plain += "\r\n";
+      file.stored += "\r\n";
+    }
+    file.plain += line;
+    ScrambleLine(&line[0], static_cast<int32_t>(line.size()));
+    file.stored += line;
+  }
+  return file;
+}
+
+}  // namespace
+
+const ColourFile& LargeColourFile() {
+  static const ColourFile file = MakeColourFile(kLargeColourCount);
+  return file;
+}
+
+}  // namespace bench

@@ -1,0 +1,56 @@
+// WriteMaterials for a tenth of the colours and for all of them, into a stand-in database
+// that already holds a material of every colour's name: each write is a search, a fetch and
+// a modify, so the larger run costs about ten times the smaller unless the search scans.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include "bench/BenchColours.h"
+#include "core/VAArray.h"
+#include "host/HostRecords.h"
+#include "import/MaterialWriter.h"
+#include "shell/ModuleState.h"
+#include "standin/attributes/AttributeDatabase.h"
+#include "standin/attributes/AttributeEntries.h"
+#include "standin/attributes/AttributeTrace.h"
+
+namespace {
+
+struct FullDatabase {
+  standin::AttributeDatabase database;
+  VAArray<RalData> colours{50};
+
+  FullDatabase() {
+    database.AddFill(kFillKindSolid);
+    for (const RalData& colour : bench::LargeColourFile().colours) {
+      AttributeRecord material;
+      std::memset(&material, 0, sizeof material);
+      material.type = kAttributeTypeMaterial;
+      std::strcpy(material.name, colour.name);
+      database.Add(material);
+      colours.Push(colour);
+    }
+    standin::InstallAttributeEntries(&Module().tableCopy);
+    Module().importsSet = true;
+    standin::BindAttributeDatabase(&database);
+  }
+};
+
+void BM_WriteMaterials(benchmark::State& state) {
+  static FullDatabase full;
+  VAArray<short> selection(50);
+  for (int64_t position = 1; position <= state.range(0); ++position)
+    selection.Push(static_cast<short>(position));
+
+  for (auto _ : state) {
+    WriteMaterials(&full.colours, &selection);
+    state.PauseTiming();
+    standin::ClearAttributeTrace();  // the host's record of the calls would only grow
+    state.ResumeTiming();
+  }
+  if (full.database.Count(kAttributeTypeMaterial) != bench::kLargeColourCount)
+    state.SkipWithError("a write created a material instead of modifying the stored one");
+}
+
+BENCHMARK(BM_WriteMaterials)->Arg(3277)->Arg(bench::kLargeColourCount)->Unit(benchmark::kMillisecond);
+
+}  // namespace

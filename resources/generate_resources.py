@@ -46,6 +46,8 @@ class Resource:
 # ---- Texts and numbers --------------------------------------------------------------------
 
 def text(value, where):
+    if "\0" in value:
+        raise SourceError(f"{where}: {value!r} holds a NUL, which would end it early")
     try:
         return value.encode("cp1251") + b"\0"
     except UnicodeEncodeError as error:

@@ -1,1 +1,0 @@
-int hostbase_placeholder;

@@ -1,0 +1,88 @@
+// What each command does with its files; messages name the file and the line, as a
+// compiler's would, so that editors can jump to them.
+#include "tools/palette/Commands.h"
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "import/ColorFileReader.h"
+#include "tools/palette/FileIo.h"
+#include "tools/palette/LineCodec.h"
+#include "tools/palette/ReadReport.h"
+#include "tools/palette/Warnings.h"
+
+namespace palette {
+
+namespace {
+
+void PrintProblems(std::ostream& err, const std::string& file, const std::vector<LineProblem>& problems,
+                   const char* kind) {
+  for (const LineProblem& p : problems) err << file << ":" << p.line << ": " << kind << ": " << p.message << "\n";
+}
+
+bool Load(const std::string& path, std::string* bytes, std::ostream& err) {
+  if (ReadWholeFile(path, bytes)) return true;
+  err << "palette: cannot open " << path << "\n";
+  return false;
+}
+
+// The lines of a colour file as the reader sees them, for the warnings.
+std::vector<std::string> ReaderLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (const std::string& stored : SplitStoredLines(bytes)) lines.push_back(ReaderView(stored));
+  return lines;
+}
+
+int Write(const std::string& outPath, const std::string& bytes, std::ostream& err) {
+  std::string error;
+  if (WriteWholeFile(outPath, bytes, &error)) return kExitOk;
+  err << "palette: " << error << "\n";
+  return kExitUsage;
+}
+
+}  // namespace
+
+int RunEncode(const std::string& inPath, const std::string& outPath, std::ostream& err) {
+  std::string text, bytes;
+  if (!Load(inPath, &text, err)) return kExitUsage;
+  std::vector<LineProblem> refused;
+  if (!EncodePalette(SplitPlainText(text), &bytes, &refused)) {
+    PrintProblems(err, inPath, refused, "error");
+    err << "palette: " << outPath << " not written\n";
+    return kExitRefused;
+  }
+  PrintProblems(err, inPath, SurprisingLines(ReaderLines(bytes)), "warning");
+  return Write(outPath, bytes, err);
+}
+
+int RunDecode(const std::string& inPath, const std::string& outPath, std::ostream& out,
+              std::ostream& err) {
+  std::string bytes;
+  if (!Load(inPath, &bytes, err)) return kExitUsage;
+  std::vector<std::string> lines;
+  std::vector<LineProblem> refused;
+  if (!DecodePalette(bytes, &lines, &refused)) {
+    PrintProblems(err, inPath, refused, "error");
+    return kExitRefused;
+  }
+  const std::string text = JoinPlainText(lines);
+  if (!outPath.empty()) return Write(outPath, text, err);
+  out << text << std::flush;
+  return kExitOk;
+}
+
+int RunRead(const std::string& inPath, bool json, std::ostream& out, std::ostream& err) {
+  std::string bytes;
+  if (!Load(inPath, &bytes, err)) return kExitUsage;
+  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
+    err << "palette: " << inPath << " is larger than the add-on can read\n";
+    return kExitUsage;
+  }
+  PrintProblems(err, inPath, SurprisingLines(ReaderLines(bytes)), "warning");
+  const ReadReport report = ReadAsAddOn(bytes);
+  out << (json ? ReportJson(report) : ReportText(report)) << std::flush;
+  return report.result == ParseOk ? kExitOk : kExitRefused;
+}
+
+}  // namespace palette

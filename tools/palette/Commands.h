@@ -1,0 +1,20 @@
+// The palette tool's three commands, each from its arguments to its exit code, with the
+// output and the messages going to the given streams.
+#pragma once
+#include <ostream>
+#include <string>
+
+namespace palette {
+
+constexpr int kExitOk = 0;
+constexpr int kExitRefused = 1;  // lines refused, or the add-on would not read the file whole
+constexpr int kExitUsage = 2;    // a usage error, or a file that cannot be opened or written
+
+int RunEncode(const std::string& inPath, const std::string& outPath, std::ostream& err);
+// An empty `outPath` means `out`.
+int RunDecode(const std::string& inPath, const std::string& outPath, std::ostream& out,
+              std::ostream& err);
+// Needs the add-on's resources in place (LoadAddonResources) for the alert texts.
+int RunRead(const std::string& inPath, bool json, std::ostream& out, std::ostream& err);
+
+}  // namespace palette

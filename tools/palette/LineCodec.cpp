@@ -1,0 +1,117 @@
+// The palette tool's conversion of lines, over the add-on's own scrambling.
+#include "tools/palette/LineCodec.h"
+
+#include "import/ColorFileReader.h"
+#include "import/Scrambling.h"
+#include "standin/base/Cp1251.h"
+
+namespace palette {
+
+std::vector<std::string> SplitPlainText(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    size_t contentEnd = end;
+    if (end < text.size() && contentEnd > start && text[contentEnd - 1] == '\r') --contentEnd;
+    lines.push_back(text.substr(start, contentEnd - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string JoinPlainText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+std::vector<std::string> SplitStoredLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\r', start);
+    if (end == std::string::npos) end = bytes.size();
+    lines.push_back(bytes.substr(start, end - start));
+    start = end;
+    if (start == bytes.size()) break;
+    ++start;
+    if (start < bytes.size() && bytes[start] == '\n') ++start;
+    if (start == bytes.size()) lines.emplace_back();
+  }
+  return lines;
+}
+
+bool EncodeLine(const std::string& utf8, std::string* stored, std::string* problem) {
+  std::string text;
+  if (!standin::Utf8ToCp1251(utf8, &text)) {
+    *problem = "is not UTF-8 or holds a character with no code page 1251 form, after \"" +
+               standin::Cp1251ToUtf8(text) + "\"";
+    return false;
+  }
+  if (text.find_first_of(std::string("\0\r\n", 3)) != std::string::npos) {
+    *problem = "holds a NUL, CR or LF character";
+    return false;
+  }
+  if (text.size() > static_cast<size_t>(kMaxStoredLine)) {
+    *problem = "is " + std::to_string(text.size()) + " bytes long in code page 1251; a line holds at most " +
+               std::to_string(kMaxStoredLine);
+    return false;
+  }
+  ScrambleLine(text.data(), static_cast<int32_t>(text.size()));
+  if (text.find_first_of(std::string("\0\r", 2)) != std::string::npos) {
+    *problem = "would be stored with a NUL or CR byte, which would end it early; change a character";
+    return false;
+  }
+  *stored = text;
+  return true;
+}
+
+bool EncodePalette(const std::vector<std::string>& utf8Lines, std::string* bytes,
+                   std::vector<LineProblem>* problems) {
+  std::string file;
+  for (size_t i = 0; i < utf8Lines.size(); ++i) {
+    std::string stored, problem;
+    if (!EncodeLine(utf8Lines[i], &stored, &problem)) {
+      problems->push_back({static_cast<int>(i + 1), problem});
+      continue;
+    }
+    if (i > 0) file += "\r\n";
+    file += stored;
+  }
+  if (!problems->empty()) return false;
+  *bytes = file;
+  return true;
+}
+
+bool DecodePalette(const std::string& bytes, std::vector<std::string>* utf8Lines,
+                   std::vector<LineProblem>* problems) {
+  std::vector<std::string> lines;
+  const std::vector<std::string> storedLines = SplitStoredLines(bytes);
+  for (size_t i = 0; i < storedLines.size(); ++i) {
+    std::string text = storedLines[i];
+    DescrambleLine(text.data(), static_cast<int32_t>(text.size()));
+    const std::string utf8 = standin::Cp1251ToUtf8(text);
+    // Scrambling is one-to-one and 0x98, the only byte that does not survive the trip
+    // through UTF-8, has no code page 1251 form; so a line that encodes at all encodes back
+    // to the very bytes it came from.
+    std::string again, problem;
+    if (!EncodeLine(utf8, &again, &problem)) {
+      problems->push_back({static_cast<int>(i + 1), "cannot be written as one plain line: " + problem});
+      continue;
+    }
+    lines.push_back(utf8);
+  }
+  if (!problems->empty()) return false;
+  *utf8Lines = lines;
+  return true;
+}
+
+std::string ReaderView(const std::string& stored) {
+  std::string content = stored.substr(0, stored.find('\0'));
+  DescrambleLine(content.data(), static_cast<int32_t>(content.size()));
+  return content;
+}
+
+}  // namespace palette

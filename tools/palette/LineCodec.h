@@ -1,0 +1,39 @@
+// Between plain palettes (UTF-8 text, one line per stored line) and colour file bytes: the
+// line splitting of both sides and the conversion of each line, with the refusal of every
+// line that cannot be stored or shown as one line.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace palette {
+
+struct LineProblem {
+  int line;  // 1-based
+  std::string message;
+};
+
+// Plain text split at LF; a CR before the LF belongs to the break, and an LF at the very
+// end closes the last line rather than opening an empty one.
+std::vector<std::string> SplitPlainText(const std::string& text);
+// Every line followed by LF.
+std::string JoinPlainText(const std::vector<std::string>& lines);
+
+// Stored lines split as the reader splits them (CR or CR LF), with the empty line after a
+// final break kept, so that joining them with CR LF gives the file back.
+std::vector<std::string> SplitStoredLines(const std::string& bytes);
+
+// The stored form of one UTF-8 line, or false with `problem` saying why it cannot be one.
+bool EncodeLine(const std::string& utf8, std::string* stored, std::string* problem);
+
+// All lines, joined by CR LF; false with every refused line in `problems`.
+bool EncodePalette(const std::vector<std::string>& utf8Lines, std::string* bytes,
+                   std::vector<LineProblem>* problems);
+// The plain lines of a colour file; false with every line that would not encode back to
+// the same stored bytes.
+bool DecodePalette(const std::string& bytes, std::vector<std::string>* utf8Lines,
+                   std::vector<LineProblem>* problems);
+
+// What the reader works on for one stored line: the bytes before the first NUL, descrambled.
+std::string ReaderView(const std::string& stored);
+
+}  // namespace palette

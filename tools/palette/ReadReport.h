@@ -1,0 +1,31 @@
+// Reading a colour file exactly as the add-on does, and the two forms of the report.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/RalData.h"
+#include "standin/base/StandinControl.h"
+
+namespace palette {
+
+struct ReadReport {
+  int32_t result;
+  std::vector<standin::ShownAlert> alerts;  // texts in code page 1251
+  std::vector<RalData> colours;
+  std::string info;                         // code page 1251
+};
+
+// ParseColorFile over `bytes` with an empty colour list and a zeroed information text; the
+// stand-in's scripted user answers any alert.
+ReadReport ReadAsAddOn(const std::string& bytes);
+
+// "ok", "abort" or "error".
+const char* ResultName(int32_t result);
+
+// {"result", "alerts", "colours", "info"}, texts in UTF-8, followed by a line break.
+std::string ReportJson(const ReadReport& report);
+// The same for a person.
+std::string ReportText(const ReadReport& report);
+
+}  // namespace palette

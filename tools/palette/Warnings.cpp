@@ -1,0 +1,83 @@
+// The checks mirror the reader's rules: the same first-character test, the same cut of the
+// name and the same sscanf of the numbers, so that a warning appears exactly where the
+// add-on does something unexpected.
+#include "tools/palette/Warnings.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/RalData.h"
+#include "standin/base/Cp1251.h"
+
+namespace palette {
+
+namespace {
+
+constexpr size_t kMaxName = RalData::kNameSize - 1;
+
+bool IsAsciiAlnum(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The letters of code page 1251 above 0x7F: the Cyrillic block 0xC0-0xFF and the scattered
+// Serbian, Macedonian, Ukrainian and Belarusian letters, Ё/ё and µ.
+bool IsHighLetter(unsigned char c) {
+  static const unsigned char kScattered[] = {0x80, 0x81, 0x83, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x9A,
+                                             0x9C, 0x9D, 0x9E, 0x9F, 0xA1, 0xA2, 0xA3, 0xA5, 0xA8, 0xAA,
+                                             0xAF, 0xB2, 0xB3, 0xB4, 0xB5, 0xB8, 0xBA, 0xBC, 0xBD, 0xBE,
+                                             0xBF};
+  return c >= 0xC0 || std::memchr(kScattered, c, sizeof kScattered) != nullptr;
+}
+
+void CheckColourLine(const std::string& line, int number, std::vector<LineProblem>* out) {
+  const char* text = line.c_str();  // the reader stops at the first NUL as well
+  const char* tab = std::strchr(text, '\t');
+  if (tab == nullptr) {
+    out->push_back({number, "colour line without a TAB: the add-on stops here with a syntax error"});
+    return;
+  }
+  const size_t nameLength = static_cast<size_t>(tab - text);
+  if (nameLength > kMaxName) {
+    out->push_back({number, "colour name of " + std::to_string(nameLength) + " characters is cut to \"" +
+                                standin::Cp1251ToUtf8(line.substr(0, kMaxName)) + "\""});
+  }
+  int channels[3];
+  if (std::sscanf(tab + 1, "%d\t%d\t%d", &channels[0], &channels[1], &channels[2]) != 3) {
+    out->push_back({number, "colour line without three numbers: the add-on stops reading here"});
+    return;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (channels[i] < 0 || channels[i] > 255)
+      out->push_back({number, std::string(1, "RGB"[i]) + " = " + std::to_string(channels[i]) +
+                                  " is outside 0..255"});
+  }
+}
+
+void CheckTextLine(const std::string& line, int number, std::vector<LineProblem>* out) {
+  const auto first = static_cast<unsigned char>(line[0]);
+  if (IsHighLetter(first))
+    out->push_back({number, "begins with the letter \"" + standin::Cp1251ToUtf8(line.substr(0, 1)) +
+                                "\": read as a text line whose first character is a hidden marker, "
+                                "not as a colour"});
+  if (line.size() > 1 && static_cast<unsigned char>(line.back()) >= 0x80)
+    out->push_back({number, "text line ends in \"" + standin::Cp1251ToUtf8(line.substr(line.size() - 1)) +
+                                "\", which the add-on drops"});
+}
+
+}  // namespace
+
+std::vector<LineProblem> SurprisingLines(const std::vector<std::string>& lines) {
+  std::vector<LineProblem> found;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.empty()) continue;
+    const int number = static_cast<int>(i + 1);
+    if (IsAsciiAlnum(static_cast<unsigned char>(line[0])))
+      CheckColourLine(line, number, &found);
+    else
+      CheckTextLine(line, number, &found);
+  }
+  return found;
+}
+
+}  // namespace palette

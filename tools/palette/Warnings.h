@@ -1,0 +1,14 @@
+// What a person writing a colour file would not expect the add-on to do with a line.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/palette/LineCodec.h"
+
+namespace palette {
+
+// `lines` are lines as the reader sees them after descrambling, in code page 1251; the
+// messages are UTF-8.
+std::vector<LineProblem> SurprisingLines(const std::vector<std::string>& lines);
+
+}  // namespace palette

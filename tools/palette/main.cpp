@@ -1,0 +1,51 @@
+// The palette tool's command line: `encode`, `decode` and `read` of colour files, for the
+// people who write the palettes the add-on imports.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "tools/palette/AddonResources.h"
+#include "tools/palette/Commands.h"
+
+#if defined(_WIN32)
+#  include <fcntl.h>
+#  include <io.h>
+#  include "host/Win32.h"
+#endif
+
+int main(int argc, char** argv) {
+#if defined(_WIN32)
+  // The same bytes on both builds: UTF-8 with LF line ends.
+  _setmode(_fileno(stdout), _O_BINARY);
+  SetConsoleOutputCP(CP_UTF8);
+#endif
+  CLI::App app{"Writes, reads back and checks RAL colour files (.pal) for the Tintaro add-on."};
+  app.require_subcommand(1);
+  std::string in, out;
+  bool json = false;
+
+  CLI::App* encode = app.add_subcommand("encode", "Plain UTF-8 text to a colour file");
+  encode->add_option("IN", in, "plain text, one line per stored line")->required();
+  encode->add_option("OUT", out, "colour file to write")->required();
+  CLI::App* decode = app.add_subcommand("decode", "Colour file to plain UTF-8 text");
+  decode->add_option("IN", in, "colour file")->required();
+  decode->add_option("OUT", out, "plain text file to write (standard output when left out)");
+  CLI::App* read = app.add_subcommand("read", "Read a colour file as the add-on does");
+  read->add_option("IN", in, "colour file")->required();
+  read->add_flag("--json", json, "one JSON object instead of a report");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? palette::kExitOk : palette::kExitUsage;
+  }
+  if (encode->parsed()) return palette::RunEncode(in, out, std::cerr);
+  if (decode->parsed()) return palette::RunDecode(in, out, std::cout, std::cerr);
+
+  std::string error;
+  if (!palette::LoadAddonResources(palette::AddonModulePath(), &error)) {
+    std::cerr << "palette: the add-on module is needed for its alert texts: " << error << "\n";
+    return palette::kExitUsage;
+  }
+  return palette::RunRead(in, json, std::cout, std::cerr);
+}

@@ -1,0 +1,32 @@
+// Accounting of live host objects by category: every service counts what it creates and
+// releases, so that a test can prove that a path left nothing behind.
+#include <map>
+#include <string>
+#include "standin/base/StandinControl.h"
+
+namespace standin {
+namespace {
+std::map<std::string, int32_t>& Live() {
+  static std::map<std::string, int32_t> live;
+  return live;
+}
+}  // namespace
+
+void CountCreated(const char* category) { ++Live()[category]; }
+
+void CountReleased(const char* category) { --Live()[category]; }
+
+int32_t LiveCount(const char* category) {
+  const auto found = Live().find(category);
+  return found == Live().end() ? 0 : found->second;
+}
+
+std::vector<std::string> LiveObjects() {
+  std::vector<std::string> alive;
+  for (const auto& [name, count] : Live()) {
+    if (count != 0) alive.push_back(name + "=" + std::to_string(count));
+  }
+  return alive;
+}
+
+}  // namespace standin

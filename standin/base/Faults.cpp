@@ -1,0 +1,43 @@
+// Fault injection: each service asks once per operation whether it is to fail, and the
+// n-th ask after FailNth answers yes, once.
+#include <algorithm>
+#include <map>
+#include <string>
+#include "standin/base/StandinControl.h"
+
+namespace standin {
+namespace {
+struct FaultState {
+  int32_t calls = 0;
+  std::vector<int32_t> failingCalls;  // call numbers that answer true
+};
+
+std::map<std::string, FaultState>& Faults() {
+  static std::map<std::string, FaultState> faults;
+  return faults;
+}
+}  // namespace
+
+bool ShouldFail(const char* operation) {
+  FaultState& state = Faults()[operation];
+  ++state.calls;
+  const auto due = std::find(state.failingCalls.begin(), state.failingCalls.end(), state.calls);
+  if (due == state.failingCalls.end()) return false;
+  state.failingCalls.erase(due);
+  return true;
+}
+
+void FailNth(const char* operation, int32_t n) {
+  if (n < 1) return;  // no ask lies before the next one
+  FaultState& state = Faults()[operation];
+  state.failingCalls.push_back(state.calls + n);
+}
+
+int32_t Calls(const char* operation) {
+  const auto found = Faults().find(operation);
+  return found == Faults().end() ? 0 : found->second.calls;
+}
+
+void ResetFaults() { Faults().clear(); }
+
+}  // namespace standin

@@ -1,0 +1,96 @@
+// The array manager: the records of one list in one relocatable block of (capacity + 1)
+// records, position 0 a spare one. The block doubles when it is full, so n appends cost
+// O(log n) allocations.
+#include "host/HostArray.h"
+
+#include <algorithm>
+#include <cstring>
+#include "host/HostMemory.h"
+#include "standin/base/StandinControl.h"
+
+namespace {
+constexpr HostResult kMemoryFull = -108;
+constexpr HostResult kBadIndex = -50;
+constexpr uint32_t kMinimumGrowth = 4;
+constexpr const char* kAppendOperation = "append";
+
+// Sizes are worked out in 64 bits and refused when they do not fit a 32-bit block size.
+uint64_t BlockBytes(uint64_t records, uint32_t recordSize) { return records * recordSize; }
+bool FitsBlock(uint64_t bytes) { return bytes <= UINT32_MAX; }
+
+char* Records(const HostArrayHeader& header) { return static_cast<char*>(*header.dataHandle); }
+
+// Makes room for at least one record more than the count.
+bool Grow(HostArrayHeader* header) {
+  const uint64_t capacity = std::max<uint64_t>(uint64_t{header->capacity} * 2, kMinimumGrowth);
+  const uint64_t bytes = BlockBytes(capacity + 1, header->recordSize);
+  if (!FitsBlock(bytes)) return false;
+  if (header->dataHandle == nullptr) {
+    header->dataHandle = AllocHandle(static_cast<uint32_t>(bytes), kHostMemoryFlags, 0);
+    if (header->dataHandle == nullptr) return false;
+  } else if (SetHandleSize(header->dataHandle, static_cast<uint32_t>(bytes)) != 0) {
+    return false;
+  }
+  header->capacity = static_cast<uint32_t>(capacity);
+  return true;
+}
+}  // namespace
+
+HostResult InitArray(HostArrayHeader* header, uint32_t initialCapacity, uint32_t recordSize) {
+  *header = HostArrayHeader{0, nullptr, recordSize, 0};
+  const uint64_t bytes = BlockBytes(uint64_t{initialCapacity} + 1, recordSize);
+  if (!FitsBlock(bytes)) return kMemoryFull;
+  header->dataHandle = AllocHandle(static_cast<uint32_t>(bytes), kHostMemoryFlags, 0);
+  if (header->dataHandle == nullptr) return kMemoryFull;
+  header->capacity = initialCapacity;
+  return 0;
+}
+
+int32_t AppendArrayRecord(HostArrayHeader* header) {
+  if (standin::ShouldFail(kAppendOperation)) return kMemoryFull;
+  if (header->recordCount >= static_cast<uint32_t>(INT32_MAX)) return kMemoryFull;
+  if (header->recordCount == header->capacity && !Grow(header)) return kMemoryFull;
+  return static_cast<int32_t>(++header->recordCount);
+}
+
+// Pointers to the records are sorted, so the comparison never waits on moving whole records;
+// the records then go once through a temporary block into their new order. When that block
+// cannot be had, the records stay as they were.
+HostResult SortArray(HostArrayHeader* header, HostRecordCompare compare) {
+  const uint32_t count = header->recordCount;
+  if (count < 2) return 0;
+  const uint32_t size = header->recordSize;
+  const uint64_t bytes = uint64_t{count} * (sizeof(const char*) + size);
+  if (!FitsBlock(bytes)) return kMemoryFull;
+  void* temporary = AllocPointer(static_cast<uint32_t>(bytes), 0, 0);
+  if (temporary == nullptr) return kMemoryFull;
+
+  auto** order = static_cast<const char**>(temporary);
+  char* sorted = static_cast<char*>(temporary) + uint64_t{count} * sizeof(const char*);
+  const char* first = Records(*header) + size;
+  for (uint32_t i = 0; i < count; ++i) order[i] = first + uint64_t{i} * size;
+  std::sort(order, order + count,
+            [compare](const char* a, const char* b) { return compare(a, b) < 0; });
+  for (uint32_t i = 0; i < count; ++i) std::memcpy(sorted + uint64_t{i} * size, order[i], size);
+  std::memcpy(Records(*header) + size, sorted, uint64_t{count} * size);
+  FreePointer(&temporary);
+  return 0;
+}
+
+HostResult DeleteArrayRecords(HostArrayHeader* header, uint32_t first, uint32_t count) {
+  if (first < 1 || uint64_t{first} + count > uint64_t{header->recordCount} + 1) return kBadIndex;
+  if (count == 0) return 0;
+  const uint32_t size = header->recordSize;
+  const uint32_t after = header->recordCount + 1 - first - count;
+  char* gap = Records(*header) + uint64_t{first} * size;
+  std::memmove(gap, gap + uint64_t{count} * size, uint64_t{after} * size);
+  header->recordCount -= count;
+  return 0;
+}
+
+HostResult FreeArray(HostArrayHeader* header) {
+  FreeHandle(&header->dataHandle);
+  header->recordCount = 0;
+  header->capacity = 0;
+  return 0;
+}

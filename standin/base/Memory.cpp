@@ -1,0 +1,90 @@
+// Host memory blocks. A handle is the address of a master record whose first field is the
+// block's address, so that *handle reaches the block wherever it has moved.
+#include "host/HostMemory.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include "standin/base/StandinControl.h"
+
+namespace {
+constexpr const char* kHandleCategory = "handle";
+constexpr const char* kPointerCategory = "pointer";
+constexpr const char* kAllocationOperation = "allocation";
+constexpr uint32_t kClearFlag = 2;
+constexpr HostResult kMemoryFull = -108;
+
+struct MasterRecord {
+  void* block;  // must stay first: the handle points at it
+  uint32_t size;
+};
+static_assert(offsetof(MasterRecord, block) == 0, "a handle is the address of the block pointer");
+
+// malloc(0) may answer nullptr, which would read as a failure.
+void* AllocBlock(uint32_t size, uint32_t flags) {
+  void* block = (flags & kClearFlag) != 0 ? std::calloc(size == 0 ? 1 : size, 1)
+                                          : std::malloc(size == 0 ? 1 : size);
+  return block;
+}
+
+MasterRecord* Master(HostHandle handle) { return reinterpret_cast<MasterRecord*>(handle); }
+}  // namespace
+
+HostHandle AllocHandle(uint32_t size, uint32_t flags, int32_t) {
+  if (standin::ShouldFail(kAllocationOperation)) return nullptr;
+  auto* master = static_cast<MasterRecord*>(std::malloc(sizeof(MasterRecord)));
+  if (master == nullptr) return nullptr;
+  master->block = AllocBlock(size, flags);
+  if (master->block == nullptr) {
+    std::free(master);
+    return nullptr;
+  }
+  master->size = size;
+  standin::CountCreated(kHandleCategory);
+  return &master->block;
+}
+
+void FreeHandle(HostHandle* handle) {
+  if (handle == nullptr || *handle == nullptr) return;
+  MasterRecord* master = Master(*handle);
+  std::free(master->block);
+  std::free(master);
+  standin::CountReleased(kHandleCategory);
+  *handle = nullptr;
+}
+
+HostResult SetHandleSize(HostHandle handle, uint32_t size) {
+  if (handle == nullptr) return kMemoryFull;
+  MasterRecord* master = Master(handle);
+  if (size > master->size && standin::ShouldFail(kAllocationOperation)) return kMemoryFull;
+  void* moved = std::realloc(master->block, size == 0 ? 1 : size);
+  if (moved == nullptr) return kMemoryFull;
+  master->block = moved;
+  master->size = size;
+  return 0;
+}
+
+uint32_t GetHandleSize(HostHandle handle) { return handle == nullptr ? 0 : Master(handle)->size; }
+
+void* AllocPointer(uint32_t size, uint32_t flags, int32_t) {
+  if (standin::ShouldFail(kAllocationOperation)) return nullptr;
+  void* block = AllocBlock(size, flags);
+  if (block != nullptr) standin::CountCreated(kPointerCategory);
+  return block;
+}
+
+void FreePointer(void** pointer) {
+  if (pointer == nullptr || *pointer == nullptr) return;
+  std::free(*pointer);
+  standin::CountReleased(kPointerCategory);
+  *pointer = nullptr;
+}
+
+void ClearMemory(void* block, uint32_t size) {
+  if (size != 0) std::memset(block, 0, size);
+}
+
+// Overlapping ranges are allowed, as the host's own moves within one block need.
+void CopyMemory(void* target, const void* source, uint32_t size) {
+  if (size != 0) std::memmove(target, source, size);
+}

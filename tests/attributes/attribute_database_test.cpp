@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include "standin/attributes/AttributeDatabase.h"
+#include "standin/attributes/HostDefaults.h"
 
 namespace {
 
@@ -117,6 +118,26 @@ TEST(AttributeDatabase, TypeHoldsAtMostThe16BitIndexRange) {
   for (int i = 0; i < 32767; ++i) ASSERT_EQ(database.AddFill(0), 0);
   EXPECT_EQ(database.AddFill(0), standin::kAttributeTypeFull);
   EXPECT_EQ(database.Count(kAttributeTypeFill), 32767);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HostDefaults, HoldFillsWithTheSolidOneAtIndex2AndMaterialsReferringToIt) {
+  AttributeDatabase database;
+  standin::AddHostDefaults(&database);
+  ASSERT_GE(database.Count(kAttributeTypeFill), 3);
+  int32_t firstSolid = -1;
+  for (int32_t i = 0; i < database.Count(kAttributeTypeFill) && firstSolid < 0; ++i)
+    if (database.Find(kAttributeTypeFill, i)->kind == kFillKindSolid) firstSolid = i;
+  EXPECT_EQ(firstSolid, 2);
+  ASSERT_GE(database.Count(kAttributeTypeMaterial), 1);
+  for (const AttributeRecord& material : database.OfType(kAttributeTypeMaterial)) {
+    SCOPED_TRACE(material.name);
+    EXPECT_EQ(material.fillIndex, firstSolid);
+    EXPECT_EQ(database.Search(kAttributeTypeMaterial, material.name), material.index);
+  }
 }
 
 }  // namespace

@@ -24,14 +24,13 @@ struct ReadOutcome {
 
 class ReaderTest : public ::testing::Test {
  protected:
-  void SetUp() override { standin::ClearShownAlerts(); }
-
   static ReadOutcome Read(const std::string& bytes, const std::string& initialInfo = "") {
     auto data = std::make_unique<char[]>(bytes.size());
     std::memcpy(data.get(), bytes.data(), bytes.size());
     auto info = std::make_unique<char[]>(kInfoTextSize);  // zeroed
     std::memcpy(info.get(), initialInfo.data(), initialInfo.size());
     VAArray<RalData> colours(4);
+    standin::ClearShownAlerts();
     ReadOutcome outcome;
     outcome.result =
         ParseColorFile(data.get(), static_cast<int32_t>(bytes.size()), &colours, info.get());

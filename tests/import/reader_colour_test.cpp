@@ -20,10 +20,10 @@ TEST_F(ReaderColourTest, FirstCharacterDecidesColourOrText) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.first));
-    const ReadOutcome outcome = ReadLines({row.first + "x\t1\t2\t3"});
+    const ReadOutcome outcome = ReadLines({row.first + "_x\t1\t2\t3"});
     EXPECT_EQ(outcome.result, ParseOk);
     EXPECT_EQ(outcome.colours.size(), row.colour ? 1u : 0u);
-    EXPECT_EQ(outcome.info, row.colour ? "" : "x\t1\t2\t3\r\n");
+    EXPECT_EQ(outcome.info, row.colour ? "" : "_x\t1\t2\t3\r\n");
   }
 }
 

@@ -27,8 +27,12 @@ std::string ScrambledLine(const std::string& plain) {
 std::string ColourFileBytes(const std::vector<std::string>& lines, const std::string& lineBreak) {
   std::string file;
   for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string stored = ScrambledLine(lines[i]);
+    // Such a line would silently become other lines; tests that mean it use ScrambledLine.
+    EXPECT_EQ(stored.find_first_of(std::string("\0\r", 2)), std::string::npos)
+        << "line " << i + 1 << " stores a NUL or CR";
     if (i > 0) file += lineBreak;
-    file += ScrambledLine(lines[i]);
+    file += stored;
   }
   return file;
 }

@@ -11,7 +11,8 @@ namespace testsupport {
 std::string ScrambledLine(const std::string& plain);
 
 // The stored forms of `lines`, joined by `lineBreak` ("\r\n", "\r", or anything else a test
-// wants to put between lines); nothing follows the last line.
+// wants to put between lines); nothing follows the last line. A line whose stored form
+// holds a NUL or a CR fails the current test, as it could not be read back as one line.
 std::string ColourFileBytes(const std::vector<std::string>& lines,
                             const std::string& lineBreak = "\r\n");
 

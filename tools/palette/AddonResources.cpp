@@ -27,22 +27,27 @@ std::string ExecutablePath() {
   return path;
 }
 
-HostModuleInstance LoadModuleInstance(const std::string& modulePath, std::string* error) {
 #if defined(_WIN32)
-  HMODULE module = LoadLibraryExA(modulePath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  if (module == nullptr) *error = "cannot load " + modulePath + " (error " + std::to_string(GetLastError()) + ")";
+void* OpenModule(const std::string& path, std::string* error) {
+  HMODULE module = LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (module == nullptr) *error = "cannot load " + path + " (error " + std::to_string(GetLastError()) + ")";
   return module;
-#else
-  void* module = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (module == nullptr) {
-    *error = "cannot load " + modulePath + ": " + dlerror();
-    return nullptr;
-  }
-  void* table = dlsym(module, HOST_RESOURCE_TABLE_SYMBOL);
-  if (table == nullptr) *error = modulePath + " exports no " HOST_RESOURCE_TABLE_SYMBOL;
-  return table;
-#endif
 }
+HostModuleInstance Instance(void* module, const std::string&, std::string*) { return module; }
+void CloseModule(void* module) { FreeLibrary(static_cast<HMODULE>(module)); }
+#else
+void* OpenModule(const std::string& path, std::string* error) {
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (module == nullptr) *error = "cannot load " + path + ": " + dlerror();
+  return module;
+}
+HostModuleInstance Instance(void* module, const std::string& path, std::string* error) {
+  void* table = dlsym(module, HOST_RESOURCE_TABLE_SYMBOL);
+  if (table == nullptr) *error = path + " exports no " HOST_RESOURCE_TABLE_SYMBOL;
+  return table;
+}
+void CloseModule(void* module) { dlclose(module); }
+#endif
 
 }  // namespace
 
@@ -57,16 +62,27 @@ std::string AddonModulePath() {
 #endif
 }
 
-bool LoadAddonResources(const std::string& modulePath, std::string* error) {
-  const HostModuleInstance instance = LoadModuleInstance(modulePath, error);
+bool AddonResources::Load(const std::string& modulePath, std::string* error) {
+  module_ = OpenModule(modulePath, error);
+  if (module_ == nullptr) return false;
+  const HostModuleInstance instance = Instance(module_, modulePath, error);
   if (instance == nullptr) return false;
-  const HostResModuleId id = AddResourceModule(instance);
-  if (id == kNoResourceModule) {
+  id_ = AddResourceModule(instance);
+  if (id_ == kNoResourceModule) {
     *error = "the resources of " + modulePath + " cannot be added";
     return false;
   }
-  Module().ownResourceModule = id;
+  previousOwn_ = Module().ownResourceModule;
+  Module().ownResourceModule = id_;
   return true;
+}
+
+AddonResources::~AddonResources() {
+  if (id_ != kNoResourceModule) {
+    Module().ownResourceModule = previousOwn_;
+    RemoveResourceModule(id_);
+  }
+  if (module_ != nullptr) CloseModule(module_);
 }
 
 }  // namespace palette

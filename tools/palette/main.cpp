@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
   if (encode->parsed()) return palette::RunEncode(in, out, std::cerr);
   if (decode->parsed()) return palette::RunDecode(in, out, std::cout, std::cerr);
 
+  palette::AddonResources resources;
   std::string error;
-  if (!palette::LoadAddonResources(palette::AddonModulePath(), &error)) {
+  if (!resources.Load(palette::AddonModulePath(), &error)) {
     std::cerr << "palette: the add-on module is needed for its alert texts: " << error << "\n";
     return palette::kExitUsage;
   }

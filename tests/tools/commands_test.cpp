@@ -1,0 +1,159 @@
+// The palette tool's commands on real files: refusals leave no file behind, decode and
+// encode give a colour file back byte for byte, the bundled palette is what encoding its
+// text gives, and `read` reports what the add-on's reader did.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <sstream>
+
+#include "standin/base/StandinControl.h"
+#include "tests/support/AlertResources.h"
+#include "tests/support/ColourFileBytes.h"
+#include "tools/palette/Commands.h"
+#include "tools/palette/FileIo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ColourFileBytes;
+
+const std::string kPalettes = std::string(TINTARO_SOURCE_DIR) + "/palettes/";
+
+class CommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("palette-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  std::string WriteFile(const char* name, const std::string& bytes) const {
+    std::string error;
+    EXPECT_TRUE(palette::WriteWholeFile(Path(name), bytes, &error)) << error;
+    return Path(name);
+  }
+  static std::string Contents(const std::string& path) {
+    std::string bytes;
+    EXPECT_TRUE(palette::ReadWholeFile(path, &bytes)) << path;
+    return bytes;
+  }
+
+  fs::path dir_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(CommandsTest, EncodeRefusalNamesTheLineAndLeavesNoFile) {
+  const std::string in = WriteFile("in.txt", "#fine\nRed\t1\t2\t3\n#日本\n");
+  EXPECT_EQ(palette::RunEncode(in, Path("out.pal"), err_), palette::kExitRefused);
+  EXPECT_NE(err_.str().find(in + ":3: error:"), std::string::npos) << err_.str();
+  EXPECT_EQ(err_.str().find(":1:"), std::string::npos) << err_.str();
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // in.txt only
+}
+
+TEST_F(CommandsTest, EncodeRefusalLeavesAnExistingOutputAsItWas) {
+  const std::string in = WriteFile("in.txt", std::string(2000, '#'));
+  const std::string out = WriteFile("out.pal", "previous");
+  EXPECT_EQ(palette::RunEncode(in, out, err_), palette::kExitRefused);
+  EXPECT_EQ(Contents(out), "previous");
+  EXPECT_FALSE(fs::exists(out + ".tmp"));
+}
+
+TEST_F(CommandsTest, EncodeReplacesAnExistingOutputAndWarnsWithLineNumbers) {
+  const std::string in = WriteFile("in.txt", "#x\r\nLong name of more than thirty-one chars\t1\t2\t300\r\n");
+  const std::string out = WriteFile("out.pal", "previous");
+  EXPECT_EQ(palette::RunEncode(in, out, err_), palette::kExitOk);
+  EXPECT_EQ(Contents(out), ColourFileBytes({"#x", "Long name of more than thirty-one chars\t1\t2\t300"}));
+  EXPECT_NE(err_.str().find(in + ":2: warning: colour name of 39 characters"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find(in + ":2: warning: B = 300"), std::string::npos) << err_.str();
+  EXPECT_FALSE(fs::exists(out + ".tmp"));
+}
+
+TEST_F(CommandsTest, DecodeThenEncodeGivesTheFileBackByteForByte) {
+  const std::string files[] = {
+      Contents(kPalettes + "ral-classic.pal"),
+      ColourFileBytes({"#a", "", "Blue\t4\t5\t6", testsupport::Cp1251("#Синий"), ""}, "\r\n"),
+      "",
+  };
+  for (const std::string& bytes : files) {
+    SCOPED_TRACE(bytes.size());
+    const std::string pal = WriteFile("in.pal", bytes);
+    ASSERT_EQ(palette::RunDecode(pal, Path("plain.txt"), out_, err_), palette::kExitOk) << err_.str();
+    ASSERT_EQ(palette::RunEncode(Path("plain.txt"), Path("again.pal"), err_), palette::kExitOk) << err_.str();
+    EXPECT_EQ(Contents(Path("again.pal")), bytes);
+  }
+}
+
+TEST_F(CommandsTest, DecodeWithoutOutputFileWritesTheTextToStandardOutput) {
+  const std::string pal = WriteFile("in.pal", ColourFileBytes({"#a", "Red\t1\t2\t3"}, "\r"));
+  EXPECT_EQ(palette::RunDecode(pal, "", out_, err_), palette::kExitOk);
+  EXPECT_EQ(out_.str(), "#a\nRed\t1\t2\t3\n");
+}
+
+TEST_F(CommandsTest, BundledPaletteIsItsTextEncoded) {
+  ASSERT_EQ(palette::RunEncode(kPalettes + "ral-classic.txt", Path("ral.pal"), err_), palette::kExitOk);
+  EXPECT_EQ(err_.str(), "");
+  EXPECT_EQ(Contents(Path("ral.pal")), Contents(kPalettes + "ral-classic.pal"));
+}
+
+TEST_F(CommandsTest, MissingInputIsAUsageErrorNamingTheFile) {
+  using Run = int (*)(const std::string&, std::ostringstream&, std::ostringstream&);
+  const Run runs[] = {
+      [](const std::string& in, std::ostringstream&, std::ostringstream& err) {
+        return palette::RunEncode(in, in + ".pal", err);
+      },
+      [](const std::string& in, std::ostringstream& out, std::ostringstream& err) {
+        return palette::RunDecode(in, "", out, err);
+      },
+      [](const std::string& in, std::ostringstream& out, std::ostringstream& err) {
+        return palette::RunRead(in, true, out, err);
+      },
+  };
+  for (const Run run : runs) {
+    err_.str("");
+    EXPECT_EQ(run(Path("missing"), out_, err_), palette::kExitUsage);
+    EXPECT_NE(err_.str().find("cannot open " + Path("missing")), std::string::npos) << err_.str();
+  }
+  EXPECT_EQ(out_.str(), "");
+}
+
+TEST_F(CommandsTest, ReadReportsResultAlertsColoursAndInfoInJson) {
+  testsupport::AlertResources resources;
+  standin::ClearAlertAnswers();
+  struct Row {
+    std::vector<std::string> lines;
+    int exit;
+    const char* result;
+    size_t colours;
+    const char* alert;
+  };
+  const Row rows[] = {
+      {{"#Палитра.", "Red\t1\t-2\t300"}, palette::kExitOk, "ok", 1, nullptr},
+      {{"#Палитра.", "Red\t1\t-2\t300", "", "NoTab"}, palette::kExitRefused, "error", 1,
+       "Синтаксическая ошибка в строке 4."},
+      {{"#Палитра.", "Red\t1\t-2\t300", "Two\t1\t2"}, palette::kExitRefused, "abort", 1, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.result);
+    std::vector<std::string> cp1251;
+    for (const std::string& line : row.lines) cp1251.push_back(testsupport::Cp1251(line));
+    out_.str("");
+    EXPECT_EQ(palette::RunRead(WriteFile("in.pal", ColourFileBytes(cp1251)), true, out_, err_), row.exit);
+    const nlohmann::json report = nlohmann::json::parse(out_.str());
+    EXPECT_EQ(report["result"], row.result);
+    ASSERT_EQ(report["colours"].size(), row.colours);
+    EXPECT_EQ(report["colours"][0], (nlohmann::json{{"name", "Red"}, {"rgb", {1, -2, 300}}}));
+    EXPECT_EQ(report["info"], "Палитра.\r\n");
+    if (row.alert == nullptr) {
+      EXPECT_TRUE(report["alerts"].empty());
+    } else {
+      EXPECT_EQ(report["alerts"], (nlohmann::json::array({{{"id", 32555}, {"text", row.alert}}})));
+    }
+  }
+}
+
+}  // namespace

@@ -52,9 +52,16 @@ typedef RECT* LPRECT;
 #define BF_RIGHT 0x0004
 #define BF_BOTTOM 0x0008
 #define BF_RECT (BF_LEFT | BF_TOP | BF_RIGHT | BF_BOTTOM)
+#define BF_TOPLEFT (BF_TOP | BF_LEFT)
+#define BF_TOPRIGHT (BF_TOP | BF_RIGHT)
+#define BF_BOTTOMLEFT (BF_BOTTOM | BF_LEFT)
+#define BF_BOTTOMRIGHT (BF_BOTTOM | BF_RIGHT)
 #define BF_ADJUST 0x2000
 
-// System colour indexes of the classic 3-D frame.
+#define CLR_INVALID 0xFFFFFFFFu
+
+// System colour indexes: the window background and the classic 3-D frame.
+#define COLOR_WINDOW 5
 #define COLOR_3DDKSHADOW 21
 #define COLOR_3DLIGHT 22
 #define COLOR_BTNSHADOW 16

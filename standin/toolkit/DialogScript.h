@@ -1,0 +1,65 @@
+// The scripted user of modal dialogs: what happens, in order, once the next modal dialog has
+// opened; and the report of the last modal dialog that ran. Alerts are answered through
+// standin::AnswerAlert.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "host/HostApi.h"
+#include "host/Win32.h"
+
+namespace standin {
+
+struct DialogAction {
+  enum Kind {
+    kClickRadio,       // item
+    kSelectRows,       // rows, added to the selection
+    kSelectRowsNamed,  // names: the first row whose searched column holds each text
+    kSelectAllRows,
+    kDeselectRows,     // rows
+    kDeselectAllRows,
+    kPressButton,      // item
+    kCloseBox,
+  };
+  Kind kind;
+  int16_t item = 0;
+  std::vector<int16_t> rows;
+  std::vector<std::string> names;  // code page 1251
+};
+
+HOST_API DialogAction ClickRadio(int16_t item);
+HOST_API DialogAction SelectRows(std::vector<int16_t> rows);
+HOST_API DialogAction SelectRowsNamed(std::vector<std::string> names);
+HOST_API DialogAction SelectAllRows();
+HOST_API DialogAction DeselectRows(std::vector<int16_t> rows);
+HOST_API DialogAction DeselectAllRows();
+HOST_API DialogAction PressButton(int16_t item);
+HOST_API DialogAction CloseBox();
+
+// The actions for the next modal dialog, which takes them all. When they run out with the
+// dialog still open, the dialog is closed as its close box would close it.
+HOST_API void ScriptDialog(std::vector<DialogAction> actions);
+HOST_API void ClearDialogScript();
+
+struct DialogRowReport {
+  std::string text;         // the text of the row's searched column
+  bool painted = false;     // its first owner-drawn cell was painted
+  COLORREF swatch = 0;      // the colour at that cell's centre, when painted
+};
+
+struct DialogReport {
+  bool shown = false;  // false when the dialog resource did not load
+  int16_t resourceId = 0;
+  std::vector<std::string> itemTexts;   // by item number from 1: each item's text at the close
+  std::vector<DialogRowReport> rows;    // of the dialog's first list box
+  std::vector<int16_t> selectedRows;
+  std::vector<std::string> unmatchedNames;  // names of kSelectRowsNamed that no row held
+  int16_t response = 0;
+};
+
+// How many modal dialogs were asked to run since the last ClearDialogReports, and the last.
+HOST_API int32_t ModalDialogsRun();
+HOST_API const DialogReport& LastModalDialog();
+HOST_API void ClearDialogReports();
+
+}  // namespace standin

@@ -1,0 +1,259 @@
+// The multi-selection list box: columns, rows and their texts, selection, suspended drawing,
+// and the painting of owner-drawn cells through the list item update event.
+#include "standin/base/StandinControl.h"
+#include "standin/toolkit/CellCanvas.h"
+#include "standin/toolkit/ToolkitState.h"
+
+using standin::toolkit::ListBoxState;
+using standin::toolkit::Row;
+
+namespace {
+
+constexpr size_t kRowHeightValue = 1;  // the row height is the second value after the geometry
+
+bool HasRow(const ListBoxState* list, int16_t item) {
+  return list != nullptr && item >= 1 && static_cast<size_t>(item) <= list->rows.size();
+}
+bool HasColumn(const ListBoxState* list, int16_t column) {
+  return list != nullptr && column >= 1 && static_cast<size_t>(column) <= list->columns.size();
+}
+
+bool Append(ListBoxState* list, bool separator) {
+  if (list == nullptr || list->rows.size() >= static_cast<size_t>(kListMaxItems)) return false;
+  list->rows.emplace_back();
+  list->rows.back().separator = separator;
+  return true;
+}
+
+}  // namespace
+
+namespace standin::toolkit {
+
+ListBoxState* ListOf(const HostMultiSelListBox& list) {
+  return HostToolkitAccess::Of(list).list.get();
+}
+
+void PaintRows(HostMultiSelListBox& list) {
+  ListBoxState* state = ListOf(list);
+  HostDialog* dialog = list.GetDialog();
+  if (state == nullptr || dialog == nullptr || !HostToolkitAccess::Of(*dialog).shown ||
+      state->drawSuspended > 0) {
+    return;
+  }
+  const COLORREF background = GetSysColor(COLOR_WINDOW);
+  std::vector<COLORREF> pixels;
+  for (size_t c = 0; c < state->columns.size(); ++c) {
+    const Column column = state->columns[c];
+    const int16_t width = static_cast<int16_t>(column.end - column.begin);
+    if (!column.ownerDrawn || width <= 0 || state->itemHeight <= 0) continue;
+    CellCanvas canvas(width, state->itemHeight);
+    // A handler may change the rows; the count is read afresh for every row.
+    for (size_t r = 0; r < state->rows.size(); ++r) {
+      canvas.Clear(background);
+      const HostListBoxItemUpdateEvent event(&list, static_cast<int16_t>(r + 1),
+                                             static_cast<int16_t>(c + 1), width,
+                                             state->itemHeight, canvas.dc());
+      ++state->cellsPainted;
+      HostToolkitAccess::Dispatch<HostListBoxObserver>(
+          list, [&](HostListBoxObserver& observer) { observer.ListBoxItemUpdate(event); });
+      if (r >= state->rows.size()) break;
+      canvas.CopyPixels(&pixels);
+      Row& row = state->rows[r];
+      if (row.cells.size() <= c) row.cells.resize(c + 1);
+      row.cells[c].Capture(width, state->itemHeight, pixels);
+    }
+  }
+}
+
+}  // namespace standin::toolkit
+
+HostListBoxItemUpdateEvent::HostListBoxItemUpdateEvent(HostMultiSelListBox* source,
+                                                       int16_t listItem, int16_t column,
+                                                       int16_t width, int16_t height,
+                                                       HDC drawContext)
+    : source_(source), listItem_(listItem), column_(column), width_(width), height_(height),
+      drawContext_(drawContext) {}
+
+bool HostListBoxItemUpdateEvent::IsSeparator() const {
+  return source_ != nullptr && source_->IsSeparator(listItem_);
+}
+
+HostMultiSelListBox::HostMultiSelListBox(HostDialog& dialog, int16_t itemNumber)
+    : HostItem(dialog, itemNumber, standin::toolkit::kKindMultiSelListBox) {
+  auto& data = HostToolkitAccess::Of(*this);
+  if (!data.live) return;
+  data.list = std::make_unique<ListBoxState>();
+  data.list->itemWidth = data.layout.width;
+  data.list->itemHeight = static_cast<int16_t>(data.layout.after[kRowHeightValue]);
+}
+
+void HostMultiSelListBox::SetColumnCount(int16_t count) {
+  ListBoxState* list = standin::toolkit::ListOf(*this);
+  if (list == nullptr || count < 0) return;
+  list->columns.resize(static_cast<size_t>(count));
+  for (Row& row : list->rows) {
+    if (row.texts.size() > list->columns.size()) row.texts.resize(list->columns.size());
+    if (row.cells.size() > list->columns.size()) row.cells.resize(list->columns.size());
+  }
+}
+
+int16_t HostMultiSelListBox::GetColumnCount() const {
+  const ListBoxState* list = standin::toolkit::ListOf(*this);
+  return list == nullptr ? 0 : static_cast<int16_t>(list->columns.size());
+}
+
+void HostMultiSelListBox::SetColumnGeometry(int16_t column, int16_t begin, int16_t end,
+                                            int16_t justification, int16_t truncation) {
+  ListBoxState* list = standin::toolkit::ListOf(*this);
+  if (!HasColumn(list, column)) return;
+  standin::toolkit::Column& target = list->columns[column - 1];
+  target.begin = begin;
+  target.end = end;
+  target.justification = justification;
+  target.truncation = truncation;
+}
+
+void HostMultiSelListBox::SetColumnOwnerDrawn(int16_t column, bool ownerDrawn) {
+  ListBoxState* list = standin::toolkit::ListOf(*this);
+  if (HasColumn(list, column)) list->columns[column - 1].ownerDrawn = ownerDrawn;
+}
+
+void HostMultiSelListBox::SetSearchColumn(int16_t column) {
+  ListBoxState* list = standin::toolkit::ListOf(*this);
+  if (HasColumn(list, column)) list->searchColumn = column;
+}
+
+int16_t HostMultiSelListBox::GetSearchColumn() const {
+  const ListBoxState* list = standin::toolkit::ListOf(*this);
+  return list == nullptr ? 0 : list->searchColumn;
+}
+
+int16_t HostMultiSelListBox::GetItemWidth() const {
+  const ListBoxState* list = standin::toolkit::ListOf(*this);
+  return list == nullptr ? 0 : list->itemWidth;
+}
+
+int16_t HostMultiSelListBox::GetItemHeight() const {
+  const ListBoxState* list = standin::toolkit::ListOf(*this);
+  return list == nullptr ? 0 : list->itemHeight;
+}
+
+bool HostMultiSelListBox::AppendItem() { return Append(standin::toolkit::ListOf(*this), false); }
+bool HostMultiSelListBox::AppendSeparator() { return Append(standin::toolkit::ListOf(*this), true); }
+
+int16_t HostMultiSelListBox::GetItemCount() const {
+  const ListBoxState* list = standin::toolkit::ListOf(*this);
+  return list == nullptr ? 0 : static_cast<int16_t>(list->rows.size());
+}
+
+bool HostMultiSelListBox::IsSeparator(int16_t item) const {
+  const ListBoxState* list = standin::toolkit::ListOf(*this);
+  return HasRow(list, item) && list->rows[item - 1].separator;
+}
+
+void HostMultiSelListBox::SetItemText(int16_t item, int16_t column, const char* text) {
+  ListBoxState* list = standin::toolkit::ListOf(*this);
+  if (!HasRow(list, item) || !HasColumn(list, column)) return;
+  std::vector<std::string>& texts = list->rows[item - 1].texts;
+  if (texts.size() < static_cast<size_t>(column)) texts.resize(static_cast<size_t>(column));
+  texts[column - 1] = text != nullptr ? text : "";
+}
+
+const char* HostMultiSelListBox::GetItemText(int16_t item, int16_t column) const {
+  const ListBoxState* list = standin::toolkit::ListOf(*this);
+  if (!HasRow(list, item) || column < 1) return "";
+  const std::vector<std::string>& texts = list->rows[item - 1].texts;
+  return static_cast<size_t>(column) <= texts.size() ? texts[column - 1].c_str() : "";
+}
+
+void HostMultiSelListBox::DisableDraw() {
+  ListBoxState* list = standin::toolkit::ListOf(*this);
+  if (list != nullptr) ++list->drawSuspended;
+}
+
+void HostMultiSelListBox::EnableDraw() {
+  ListBoxState* list = standin::toolkit::ListOf(*this);
+  if (list == nullptr || list->drawSuspended == 0) return;
+  if (--list->drawSuspended == 0) standin::toolkit::PaintRows(*this);
+}
+
+void HostMultiSelListBox::Redraw() { standin::toolkit::PaintRows(*this); }
+
+void HostMultiSelListBox::SelectItem(int16_t item) {
+  ListBoxState* list = standin::toolkit::ListOf(*this);
+  if (HasRow(list, item)) list->rows[item - 1].selected = true;
+}
+
+void HostMultiSelListBox::DeselectItem(int16_t item) {
+  ListBoxState* list = standin::toolkit::ListOf(*this);
+  if (HasRow(list, item)) list->rows[item - 1].selected = false;
+}
+
+bool HostMultiSelListBox::IsItemSelected(int16_t item) const {
+  const ListBoxState* list = standin::toolkit::ListOf(*this);
+  return HasRow(list, item) && list->rows[item - 1].selected;
+}
+
+int16_t HostMultiSelListBox::GetSelectedCount() const {
+  const ListBoxState* list = standin::toolkit::ListOf(*this);
+  if (list == nullptr) return 0;
+  int16_t count = 0;
+  for (const Row& row : list->rows) count = static_cast<int16_t>(count + (row.selected ? 1 : 0));
+  return count;
+}
+
+int16_t HostMultiSelListBox::GetSelectedItems(int16_t* items, int16_t maxCount) const {
+  const ListBoxState* list = standin::toolkit::ListOf(*this);
+  if (list == nullptr || items == nullptr) return 0;
+  int16_t written = 0;
+  for (size_t r = 0; r < list->rows.size() && written < maxCount; ++r) {
+    if (list->rows[r].selected) items[written++] = static_cast<int16_t>(r + 1);
+  }
+  return written;
+}
+
+void HostMultiSelListBox::Attach(HostListBoxObserver& observer) { AttachObserver(&observer); }
+void HostMultiSelListBox::Detach(HostListBoxObserver& observer) { DetachObserver(&observer); }
+
+void HostMultiSelListBox::AttachCompound(HostCompoundItemObserver& observer) {
+  if (auto* list = dynamic_cast<HostListBoxObserver*>(&observer)) Attach(*list);
+}
+void HostMultiSelListBox::DetachCompound(HostCompoundItemObserver& observer) {
+  if (auto* list = dynamic_cast<HostListBoxObserver*>(&observer)) Detach(*list);
+}
+
+// ---- Readers of what was painted ------------------------------------------------------------
+
+namespace standin {
+namespace {
+const toolkit::PaintedCell* CellOf(const HostMultiSelListBox& list, int16_t row, int16_t column) {
+  const toolkit::ListBoxState* state = toolkit::ListOf(list);
+  if (!HasRow(state, row) || column < 1) return nullptr;
+  const std::vector<toolkit::PaintedCell>& cells = state->rows[row - 1].cells;
+  if (static_cast<size_t>(column) > cells.size() || !cells[column - 1].IsPainted()) return nullptr;
+  return &cells[column - 1];
+}
+}  // namespace
+
+bool PaintedCellImage(const HostMultiSelListBox& list, int16_t row, int16_t column,
+                      CellImage* image) {
+  const toolkit::PaintedCell* cell = CellOf(list, row, column);
+  if (cell == nullptr) return false;
+  cell->Expand(image);
+  return true;
+}
+
+bool PaintedSwatch(const HostMultiSelListBox& list, int16_t row, int16_t column,
+                   COLORREF* colour) {
+  const toolkit::PaintedCell* cell = CellOf(list, row, column);
+  if (cell == nullptr) return false;
+  *colour = cell->At(cell->width() / 2, cell->height() / 2);
+  return true;
+}
+
+int32_t CellsPainted(const HostMultiSelListBox& list) {
+  const toolkit::ListBoxState* state = toolkit::ListOf(list);
+  return state == nullptr ? 0 : state->cellsPainted;
+}
+
+}  // namespace standin

@@ -1,0 +1,113 @@
+// Linux stand-in of the GDI subset: pixel-buffer device contexts, solid brushes, FillRect,
+// DeleteObject and the classic system colours.
+#include <algorithm>
+#include <unordered_set>
+
+#include "standin/win32/Gdi.h"
+#include "standin/win32/PixelDC.h"
+
+struct HBRUSH__ {
+  COLORREF colour;
+};
+
+namespace {
+
+win32standin::ObjectHooks& Hooks() {
+  static win32standin::ObjectHooks hooks{nullptr, nullptr, nullptr};
+  return hooks;
+}
+
+// The brushes alive, so that deleting anything else, or a brush twice, fails as on Windows.
+std::unordered_set<HBRUSH__*>& LiveBrushes() {
+  static std::unordered_set<HBRUSH__*> brushes;
+  return brushes;
+}
+
+constexpr const char* kBrushCategory = "brush";
+
+}  // namespace
+
+namespace win32standin {
+
+void PutPixel(HDC dc, int32_t x, int32_t y, COLORREF colour) {
+  const int32_t dx = x + dc->originX;
+  const int32_t dy = y + dc->originY;
+  if (dx < 0 || dy < 0 || dx >= dc->width || dy >= dc->height) return;
+  dc->pixels[static_cast<size_t>(dy) * dc->width + dx] = colour;
+}
+
+void PutRect(HDC dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1, COLORREF colour) {
+  const int32_t left = std::max(x0 + dc->originX, 0);
+  const int32_t top = std::max(y0 + dc->originY, 0);
+  const int32_t right = std::min(x1 + dc->originX, dc->width);
+  const int32_t bottom = std::min(y1 + dc->originY, dc->height);
+  if (right <= left) return;
+  for (int32_t y = top; y < bottom; ++y) {
+    COLORREF* row = dc->pixels.data() + static_cast<size_t>(y) * dc->width;
+    std::fill(row + left, row + right, colour);
+  }
+}
+
+HDC CreatePixelDC(int32_t width, int32_t height, int32_t originX, int32_t originY,
+                  COLORREF background) {
+  if (width <= 0 || height <= 0) return nullptr;
+  return new HDC__{width, height, originX, originY,
+                   std::vector<COLORREF>(static_cast<size_t>(width) * height, background)};
+}
+
+void DeletePixelDC(HDC dc) { delete dc; }
+
+void ClearPixelDC(HDC dc, COLORREF background) {
+  std::fill(dc->pixels.begin(), dc->pixels.end(), background);
+}
+
+COLORREF PixelAt(HDC dc, int32_t x, int32_t y) {
+  if (x < 0 || y < 0 || x >= dc->width || y >= dc->height) return CLR_INVALID;
+  return dc->pixels[static_cast<size_t>(y) * dc->width + x];
+}
+
+const COLORREF* PixelBits(HDC dc) { return dc->pixels.data(); }
+
+void SetObjectHooks(const ObjectHooks& hooks) { Hooks() = hooks; }
+
+}  // namespace win32standin
+
+extern "C" {
+
+HBRUSH CreateSolidBrush(COLORREF color) {
+  const win32standin::ObjectHooks& hooks = Hooks();
+  if (hooks.shouldFail != nullptr && hooks.shouldFail(kBrushCategory)) return nullptr;
+  // Windows keeps only the colour bytes of a solid brush's colour.
+  HBRUSH brush = new HBRUSH__{color & 0x00FFFFFFu};
+  LiveBrushes().insert(brush);
+  if (hooks.created != nullptr) hooks.created(kBrushCategory);
+  return brush;
+}
+
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
+  if (dc == nullptr || rect == nullptr || LiveBrushes().count(brush) == 0) return 0;
+  win32standin::PutRect(dc, rect->left, rect->top, rect->right, rect->bottom, brush->colour);
+  return 1;
+}
+
+BOOL DeleteObject(HGDIOBJ object) {
+  HBRUSH brush = static_cast<HBRUSH>(object);
+  if (LiveBrushes().erase(brush) == 0) return FALSE;
+  delete brush;
+  if (Hooks().released != nullptr) Hooks().released(kBrushCategory);
+  return TRUE;
+}
+
+// Windows' classic scheme.
+DWORD GetSysColor(int index) {
+  switch (index) {
+    case COLOR_WINDOW: return 0x00FFFFFFu;
+    case COLOR_BTNSHADOW: return 0x00808080u;
+    case COLOR_BTNHIGHLIGHT: return 0x00FFFFFFu;
+    case COLOR_3DDKSHADOW: return 0x00404040u;
+    case COLOR_3DLIGHT: return 0x00C0C0C0u;
+    default: return 0;
+  }
+}
+
+}  // extern "C"

@@ -1,4 +1,5 @@
-// Loading the module: LoadLibraryA on Windows, dlopen and its exported table on Linux.
+// Loading the module for the whole test program: LoadLibraryA on Windows, dlopen and its
+// exported table on Linux; unloading it at the end, as the host does before it exits.
 #include "LoadedModule.h"
 #include <cstdio>
 #include "host/HostResources.h"
@@ -12,35 +13,53 @@
 
 namespace {
 
-HostModuleInstance Load() {
+LoadedModule loaded;
+
+void Load() {
 #if defined(_WIN32)
   const HMODULE module = LoadLibraryA(TINTARO_BIN_DIR "/Tintaro.dll");
   if (module == nullptr) std::fprintf(stderr, "LoadLibraryA failed: %lu\n", GetLastError());
-  return module;
+  loaded.handle = module;
+  loaded.instance = module;
 #else
-  void* module = dlopen(TINTARO_BIN_DIR "/Tintaro.so", RTLD_NOW | RTLD_LOCAL);
-  if (module == nullptr) {
+  loaded.handle = dlopen(TINTARO_BIN_DIR "/Tintaro.so", RTLD_NOW | RTLD_LOCAL);
+  if (loaded.handle == nullptr) {
     std::fprintf(stderr, "dlopen failed: %s\n", dlerror());
-    return nullptr;
+    return;
   }
-  void* table = dlsym(module, HOST_RESOURCE_TABLE_SYMBOL);
-  if (table == nullptr) std::fprintf(stderr, "no %s: %s\n", HOST_RESOURCE_TABLE_SYMBOL, dlerror());
-  return table;
+  loaded.instance = dlsym(loaded.handle, HOST_RESOURCE_TABLE_SYMBOL);
+  if (loaded.instance == nullptr) {
+    std::fprintf(stderr, "no %s: %s\n", HOST_RESOURCE_TABLE_SYMBOL, dlerror());
+  }
 #endif
+  if (loaded.instance != nullptr) loaded.resourceModule = AddResourceModule(loaded.instance);
 }
+
+// The module's own detach code runs while the host's services are still there.
+void Unload() {
+  if (loaded.resourceModule != kNoResourceModule) RemoveResourceModule(loaded.resourceModule);
+  if (loaded.handle != nullptr) {
+#if defined(_WIN32)
+    FreeLibrary(static_cast<HMODULE>(loaded.handle));
+#else
+    dlclose(loaded.handle);
+#endif
+  }
+  loaded = LoadedModule{};
+}
+
+class ModuleEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { Load(); }
+  void TearDown() override { Unload(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new ModuleEnvironment);
 
 }  // namespace
 
-const LoadedModule& TintaroModule() {
-  // Stays loaded until the test program ends, as under the host.
-  static const LoadedModule loaded = [] {
-    LoadedModule m;
-    m.instance = Load();
-    if (m.instance != nullptr) m.resourceModule = AddResourceModule(m.instance);
-    return m;
-  }();
-  return loaded;
-}
+const LoadedModule& TintaroModule() { return loaded; }
 
 void ModuleResourcesTest::SetUp() {
   ASSERT_NE(TintaroModule().instance, nullptr);

@@ -7,8 +7,9 @@
 namespace standin {
 namespace {
 std::map<std::string, int32_t>& Live() {
-  static std::map<std::string, int32_t> live;
-  return live;
+  // Never destroyed: modules unloaded at process exit still call in after static destruction.
+  static auto* const live = new std::map<std::string, int32_t>;
+  return *live;
 }
 }  // namespace
 

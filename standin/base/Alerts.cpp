@@ -17,13 +17,15 @@ constexpr int16_t kDefaultButton = 1;
 constexpr int16_t kNoButton = 0;
 
 std::map<int16_t, int16_t>& Answers() {
-  static std::map<int16_t, int16_t> answers;
-  return answers;
+  // Never destroyed: modules unloaded at process exit still call in after static destruction.
+  static auto* const answers = new std::map<int16_t, int16_t>;
+  return *answers;
 }
 
 std::vector<ShownAlert>& Shown() {
-  static std::vector<ShownAlert> shown;
-  return shown;
+  // Never destroyed: modules unloaded at process exit still call in after static destruction.
+  static auto* const shown = new std::vector<ShownAlert>;
+  return *shown;
 }
 
 bool LoadAlert(int16_t alertId, AlertLayout* alert) {

@@ -8,8 +8,9 @@
 namespace standin {
 namespace {
 std::vector<std::string>& Outputs() {
-  static std::vector<std::string> outputs;
-  return outputs;
+  // Never destroyed: modules unloaded at process exit still call in after static destruction.
+  static auto* const outputs = new std::vector<std::string>;
+  return *outputs;
 }
 }  // namespace
 

@@ -13,8 +13,9 @@ struct FaultState {
 };
 
 std::map<std::string, FaultState>& Faults() {
-  static std::map<std::string, FaultState> faults;
-  return faults;
+  // Never destroyed: modules unloaded at process exit still call in after static destruction.
+  static auto* const faults = new std::map<std::string, FaultState>;
+  return *faults;
 }
 }  // namespace
 

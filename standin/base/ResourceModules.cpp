@@ -26,8 +26,9 @@ struct Registry {
 };
 
 Registry& Modules() {
-  static Registry registry;
-  return registry;
+  // Never destroyed: modules unloaded at process exit still call in after static destruction.
+  static auto* const registry = new Registry;
+  return *registry;
 }
 
 HostResModuleId Register(const HostResourceTable* table, HostModuleInstance windowsModule) {

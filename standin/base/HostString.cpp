@@ -7,11 +7,16 @@
 
 namespace {
 constexpr size_t kBufferLength = HostString::kBufferSize - 1;
+
+void ReleaseBlock(char* block) {
+  void* pointer = block;
+  FreePointer(&pointer);
+}
 }  // namespace
 
 HostString::HostString(char* buffer) : buffer_(buffer), block_(nullptr) { buffer_[0] = '\0'; }
 
-HostString::~HostString() { FreePointer(reinterpret_cast<void**>(&block_)); }
+HostString::~HostString() { ReleaseBlock(block_); }
 
 // The old block is released only after the new text is in place, so a text read from this
 // string itself can be assigned back. When no block can be had, the text is kept cut to
@@ -28,7 +33,7 @@ HostString& HostString::operator=(const char* text) {
     std::memmove(buffer_, text, kept);
     buffer_[kept] = '\0';
   }
-  FreePointer(reinterpret_cast<void**>(&block_));
+  ReleaseBlock(block_);
   block_ = block;
   return *this;
 }

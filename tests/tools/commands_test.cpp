@@ -156,4 +156,19 @@ TEST_F(CommandsTest, ReadReportsResultAlertsColoursAndInfoInJson) {
   }
 }
 
+TEST_F(CommandsTest, ReadWithoutJsonIsAReportForAPersonAndWarnsWithLineNumbers) {
+  testsupport::AlertResources resources;
+  const std::string in = WriteFile(
+      "in.pal", ColourFileBytes({"#About.", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\t1\t2\t3", "NoTab"}));
+  EXPECT_EQ(palette::RunRead(in, false, out_, err_), palette::kExitRefused);
+  const std::string report = out_.str();
+  for (const std::string fragment :
+       {"result: error, 1 colours\n", "alert 32555: Синтаксическая ошибка в строке 3.\n",
+        "  ABCDEFGHIJKLMNOPQRSTUVWXYZ01234     1     2     3\n", "information text:\n  About.\n"}) {
+    EXPECT_NE(report.find(fragment), std::string::npos) << fragment << "\nin:\n" << report;
+  }
+  EXPECT_NE(err_.str().find(in + ":2: warning: colour name of 36 characters"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find(in + ":3: warning: colour line without a TAB"), std::string::npos) << err_.str();
+}
+
 }  // namespace

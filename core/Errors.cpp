@@ -3,10 +3,11 @@
 // most-derived class.
 #include "core/Errors.h"
 
-#define TINTARO_DEFINE_ERROR(Class, id, description)                                        \
+// The trailing arguments copy the direct bases other than HostException.
+#define TINTARO_DEFINE_ERROR(Class, id, description, ...)                                   \
   Class::Class(const void* source, const char* message, const char* fileName, uint32_t line) \
       : HostException(source, message, fileName, line, id, description) {}                   \
-  Class::Class(const Class& other) : HostException(other) {}                                 \
+  Class::Class(const Class& other) : HostException(other), ##__VA_ARGS__ {}                  \
   Class::Class() : HostException(nullptr, "", "", 0, id, description) {}                     \
   Class::~Class() = default;                                                                 \
   HostException* Class::Clone() const { return new Class(*this); }
@@ -15,12 +16,14 @@
 // general id.
 TINTARO_DEFINE_ERROR(RootException, -7003, "Root error")
 TINTARO_DEFINE_ERROR(GeneralException, -7003, "General error")
-TINTARO_DEFINE_ERROR(LogicErrorException, -7003, "Logic error")
-TINTARO_DEFINE_ERROR(PreconditionException, -50, "Precondition violation")
-TINTARO_DEFINE_ERROR(IllegalArgumentException, -50, "Illegal argument")
-TINTARO_DEFINE_ERROR(RunTimeErrorException, -7003, "Runtime error")
-TINTARO_DEFINE_ERROR(BMException, -7003, "Error in Korvenal memory manager.")
-TINTARO_DEFINE_ERROR(BMOutOfMemoryException, -108, "Korvenal memory manager out of memory.")
-TINTARO_DEFINE_ERROR(ContainerException, -7003, "Error in a Korvenal Container.")
-TINTARO_DEFINE_ERROR(VAException, -7003, "Error in Korvenal Virtual Array.")
-TINTARO_DEFINE_ERROR(VAIllegalIndexException, -50, "Illegal index in Korvenal Virtual Array.")
+TINTARO_DEFINE_ERROR(LogicErrorException, -7003, "Logic error", GeneralException(other))
+TINTARO_DEFINE_ERROR(PreconditionException, -50, "Precondition violation", LogicErrorException(other))
+TINTARO_DEFINE_ERROR(IllegalArgumentException, -50, "Illegal argument", PreconditionException(other))
+TINTARO_DEFINE_ERROR(RunTimeErrorException, -7003, "Runtime error", GeneralException(other))
+TINTARO_DEFINE_ERROR(BMException, -7003, "Error in Korvenal memory manager.", RootException(other))
+TINTARO_DEFINE_ERROR(BMOutOfMemoryException, -108, "Korvenal memory manager out of memory.",
+                     BMException(other), RunTimeErrorException(other))
+TINTARO_DEFINE_ERROR(ContainerException, -7003, "Error in a Korvenal Container.", RootException(other))
+TINTARO_DEFINE_ERROR(VAException, -7003, "Error in Korvenal Virtual Array.", ContainerException(other))
+TINTARO_DEFINE_ERROR(VAIllegalIndexException, -50, "Illegal index in Korvenal Virtual Array.",
+                     VAException(other), IllegalArgumentException(other))

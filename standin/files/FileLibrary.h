@@ -1,6 +1,7 @@
 // The stand-in's own access to file locations: the host program gives a location its path
 // (the special-folder query, the scripted file choice) and reads it back.
 #pragma once
+#include <filesystem>
 #include <string>
 #include "host/HostApi.h"
 #include "host/HostFiles.h"
@@ -10,4 +11,6 @@ class HOST_API HostFileLibrary {
   // The stored path, in the platform's path encoding; empty for an empty location.
   static std::string PathOf(const HostFileLocation& location);
   static void SetPath(HostFileLocation* location, const std::string& nativePath);
+  // A path in the platform's path encoding as the file system takes it.
+  static std::filesystem::path FileSystemPath(const std::string& nativePath);
 };

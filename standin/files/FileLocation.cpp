@@ -107,3 +107,7 @@ void HostFileLibrary::SetPath(HostFileLocation* location, const std::string& nat
   delete[] location->path_;
   location->path_ = copy;
 }
+
+std::filesystem::path HostFileLibrary::FileSystemPath(const std::string& nativePath) {
+  return standin::files::ToFileSystemPath(nativePath);
+}

@@ -20,7 +20,7 @@ struct UserScript {
   // no `selectNames` the dialog's own selection stays.
   std::optional<std::vector<int16_t>> selectRows;
   bool selectAll = false;
-  std::vector<std::string> selectNames;  // code page 1251; each selects every row of that name
+  std::vector<std::string> selectNames;  // code page 1251; each selects the first row of that name
   bool confirm = true;                // the answer to alert 32559
   bool cancelDialog = false;          // press Cancel instead of OK
 };

@@ -7,7 +7,7 @@
 namespace standin::host {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 std::string Hex(uint32_t value, int digits) {
   char text[16];

@@ -4,6 +4,7 @@
 #include <iterator>
 #include "core/VAArray.h"
 #include "import/ColorFileReader.h"
+#include "standin/files/FileLibrary.h"
 
 namespace standin::host {
 namespace {
@@ -14,8 +15,8 @@ uint32_t SwatchOf(const RalData& colour) {
 
 }  // namespace
 
-std::vector<RalData> ReadColours(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+std::vector<RalData> ReadColours(const std::string& nativePath) {
+  std::ifstream file(HostFileLibrary::FileSystemPath(nativePath), std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   VAArray<RalData> list(50);
   char info[kInfoTextSize] = {};

@@ -9,8 +9,9 @@
 
 namespace standin::host {
 
-// The colours of the file as the add-on's reader reads them; none when it cannot be read.
-std::vector<RalData> ReadColours(const std::string& path);
+// The colours of the file (a path in the platform's path encoding) as the add-on's reader
+// reads them; none when it cannot be read.
+std::vector<RalData> ReadColours(const std::string& nativePath);
 
 void PairRowColours(const std::vector<RalData>& colours, std::vector<DialogRow>* rows);
 

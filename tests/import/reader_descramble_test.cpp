@@ -33,6 +33,14 @@ TEST(DescrambleLineTest, UndoesAnotherWritersScrambling) {
   }
 }
 
+TEST(DescrambleLineTest, UndoesScramblingAtEveryLengthUpToSeveralWords) {
+  std::string plain;
+  for (int length = 1; length <= 40; ++length) {
+    plain.push_back(static_cast<char>(0x21 + length * 37 % 0xDE));
+    EXPECT_EQ(Descrambled(ScrambledLine(plain)), plain) << length;
+  }
+}
+
 TEST(DescrambleLineTest, OneByteLineIsOnlyXoredWithTheKey) {
   for (int value = 0; value < 256; ++value) {
     const std::string line(1, static_cast<char>(value));

@@ -8,7 +8,7 @@
 
 namespace standin {
 
-struct CellImage {
+struct HOST_API CellImage {
   int16_t width = 0;
   int16_t height = 0;
   std::vector<COLORREF> pixels;  // top row first

@@ -1,14 +1,14 @@
 // Accounting of live host objects by category: every service counts what it creates and
 // releases, so that a test can prove that a path left nothing behind.
-#include <map>
 #include <string>
+#include "standin/base/NamedTable.h"
 #include "standin/base/StandinControl.h"
 
 namespace standin {
 namespace {
-std::map<std::string, int32_t>& Live() {
+NamedTable<int32_t>& Live() {
   // Never destroyed: modules unloaded at process exit still call in after static destruction.
-  static auto* const live = new std::map<std::string, int32_t>;
+  static auto* const live = new NamedTable<int32_t>;
   return *live;
 }
 }  // namespace
@@ -18,13 +18,13 @@ void CountCreated(const char* category) { ++Live()[category]; }
 void CountReleased(const char* category) { --Live()[category]; }
 
 int32_t LiveCount(const char* category) {
-  const auto found = Live().find(category);
-  return found == Live().end() ? 0 : found->second;
+  const int32_t* count = Live().Find(category);
+  return count == nullptr ? 0 : *count;
 }
 
 std::vector<std::string> LiveObjects() {
   std::vector<std::string> alive;
-  for (const auto& [name, count] : Live()) {
+  for (const auto& [name, count] : Live().All()) {
     if (count != 0) alive.push_back(name + "=" + std::to_string(count));
   }
   return alive;

@@ -1,8 +1,7 @@
 // Fault injection: each service asks once per operation whether it is to fail, and the
 // n-th ask after FailNth answers yes, once.
 #include <algorithm>
-#include <map>
-#include <string>
+#include "standin/base/NamedTable.h"
 #include "standin/base/StandinControl.h"
 
 namespace standin {
@@ -12,9 +11,9 @@ struct FaultState {
   std::vector<int32_t> failingCalls;  // call numbers that answer true
 };
 
-std::map<std::string, FaultState>& Faults() {
+NamedTable<FaultState>& Faults() {
   // Never destroyed: modules unloaded at process exit still call in after static destruction.
-  static auto* const faults = new std::map<std::string, FaultState>;
+  static auto* const faults = new NamedTable<FaultState>;
   return *faults;
 }
 }  // namespace
@@ -35,10 +34,10 @@ void FailNth(const char* operation, int32_t n) {
 }
 
 int32_t Calls(const char* operation) {
-  const auto found = Faults().find(operation);
-  return found == Faults().end() ? 0 : found->second.calls;
+  const FaultState* state = Faults().Find(operation);
+  return state == nullptr ? 0 : state->calls;
 }
 
-void ResetFaults() { Faults().clear(); }
+void ResetFaults() { Faults().Clear(); }
 
 }  // namespace standin

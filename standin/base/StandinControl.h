@@ -11,7 +11,8 @@ namespace standin {
 
 // ---- Accounting: every live block, handle, pointer and host object, by category -------
 // Categories are plain names ("handle", "pointer", "file location", ...); each service
-// counts its own objects.
+// counts its own objects. Category and operation names must live as long as the program
+// (string literals): the counters remember them by address.
 HOST_API void CountCreated(const char* category);
 HOST_API void CountReleased(const char* category);
 HOST_API int32_t LiveCount(const char* category);

@@ -47,3 +47,10 @@ build_all() {
   cmake --build "$BUILD/linux" -j "$JOBS"
   cmake --build "$BUILD/windows" -j "$JOBS"
 }
+
+# Only what the stand-in host program needs in the Linux build: the program and the module.
+build_host_linux() {
+  install_deps
+  configure_linux "$BUILD/linux"
+  cmake --build "$BUILD/linux" -j "$JOBS" --target standin-host Tintaro
+}

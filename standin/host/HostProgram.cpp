@@ -72,6 +72,7 @@ ImportOutcome HostProgram::Import(const UserScript& script) {
   ClearShownAlerts();
   ClearAlertAnswers();
   AnswerAlert(kAlertConfirm, script.confirm ? kButtonYes : kButtonNo);
+  ClearFileDialogReports();
   if (script.file)
     ScriptFileChoice(*script.file);
   else

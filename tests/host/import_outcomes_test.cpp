@@ -1,4 +1,5 @@
 // What the user hears of each way an import ends before any material is written.
+#include "standin/files/FileDialogScript.h"
 #include "tests/host/ImportFixture.h"
 
 namespace hosttest {
@@ -16,6 +17,20 @@ TEST_F(ImportTest, CancellingTheFileDialogEndsSilently) {
   EXPECT_TRUE(outcome.alerts.empty());
   EXPECT_FALSE(outcome.dialog);
   EXPECT_TRUE(standin::AttributeTrace().empty());
+}
+
+TEST_F(ImportTest, TheFileDialogOffersTheColourFileType) {
+  Import(standin::host::UserScript{});
+  ASSERT_EQ(standin::FileDialogsShown(), 1);
+  const standin::FileDialogReport& dialog = standin::LastFileDialog();
+  EXPECT_EQ(dialog.kind, 0);
+  ASSERT_EQ(dialog.filters.size(), 1u);
+  EXPECT_EQ(dialog.filters[0].managerName, "Tintaro");
+  EXPECT_EQ(dialog.filters[0].description, Cp1251("Файл цветов RAL"));
+  EXPECT_EQ(dialog.filters[0].extension, "pal");
+  EXPECT_EQ(dialog.filters[0].creatorCode, 0x3F213F21u);
+  EXPECT_EQ(dialog.filters[0].typeCode, 0x50414C20u);
+  EXPECT_EQ(dialog.filters[0].extensionOption, 0);
 }
 
 TEST_F(ImportTest, EachFileThatGivesNoDialogGetsItsAlerts) {

@@ -12,18 +12,24 @@ COLORREF CellImage::At(int32_t x, int32_t y) const {
 
 namespace toolkit {
 
+// Painting repaints every row at once, so this runs for each of up to 32767 cells: plain
+// pointer loops, one pass to count the runs and one to write them.
 void PaintedCell::Capture(int16_t width, int16_t height, const std::vector<COLORREF>& pixels) {
   width_ = width;
   height_ = height;
-  runs_.clear();
-  for (COLORREF pixel : pixels) {
-    if (!runs_.empty() && runs_.back().colour == pixel) {
-      ++runs_.back().length;
-    } else {
-      runs_.push_back({pixel, 1});
-    }
+  const COLORREF* const begin = pixels.data();
+  const COLORREF* const end = begin + pixels.size();
+  size_t count = 0;
+  for (const COLORREF* pixel = begin; pixel != end; ++pixel) {
+    if (pixel == begin || *pixel != pixel[-1]) ++count;
   }
-  runs_.shrink_to_fit();
+  runs_.assign(count, Run{0, 0});
+  Run* run = runs_.data();
+  for (const COLORREF* pixel = begin; pixel != end; ++pixel) {
+    if (pixel != begin && *pixel != pixel[-1]) ++run;
+    run->colour = *pixel;
+    ++run->length;
+  }
 }
 
 void PaintedCell::Expand(CellImage* image) const {

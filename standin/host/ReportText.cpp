@@ -1,5 +1,6 @@
 // The host program's report for a person.
 #include <sstream>
+#include <vector>
 #include "standin/base/Cp1251.h"
 #include "standin/host/HostReport.h"
 
@@ -17,11 +18,13 @@ std::string Swatch(uint32_t colour, bool terminalColour) {
 void WriteDialog(const DialogOutcome& dialog, bool colour, std::ostream& out) {
   out << "Selection dialog (" << (dialog.accepted ? "OK" : "Cancel") << ")\n";
   if (!dialog.info.empty()) out << "  info:\n    " << Cp1251ToUtf8(dialog.info) << "\n";
+  std::vector<bool> selected(dialog.rows.size() + 1, false);
+  for (int16_t row : dialog.selected) {
+    if (row >= 1 && static_cast<size_t>(row) <= dialog.rows.size()) selected[row] = true;
+  }
   for (size_t i = 0; i < dialog.rows.size(); ++i) {
     const DialogRow& row = dialog.rows[i];
-    bool selected = false;
-    for (int16_t s : dialog.selected) selected = selected || s == static_cast<int16_t>(i + 1);
-    out << (selected ? "  * " : "    ") << i + 1 << "  "
+    out << (selected[i + 1] ? "  * " : "    ") << i + 1 << "  "
         << (row.swatch ? Swatch(*row.swatch, colour) : std::string("(no swatch)")) << "  "
         << Cp1251ToUtf8(row.name);
     if (row.rgb) out << "  (" << (*row.rgb)[0] << ", " << (*row.rgb)[1] << ", " << (*row.rgb)[2] << ")";

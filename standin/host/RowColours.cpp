@@ -1,7 +1,10 @@
 // Pairing rows with the colours read from the file.
 #include "standin/host/RowColours.h"
+#include <deque>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <unordered_map>
 #include "core/VAArray.h"
 #include "import/ColorFileReader.h"
 #include "standin/files/FileLibrary.h"
@@ -26,16 +29,22 @@ std::vector<RalData> ReadColours(const std::string& nativePath) {
   return colours;
 }
 
+// Colours of the same name and swatch are taken in file order, each once; looked up by
+// name and swatch so that a list of 32767 colours pairs in linear time.
 void PairRowColours(const std::vector<RalData>& colours, std::vector<DialogRow>* rows) {
-  std::vector<bool> used(colours.size(), false);
+  std::unordered_map<std::string, std::deque<size_t>> unused;
+  const auto key = [](const std::string& name, uint32_t swatch) {
+    return name + '\0' + std::to_string(swatch);
+  };
+  for (size_t i = 0; i < colours.size(); ++i)
+    unused[key(colours[i].name, SwatchOf(colours[i]))].push_back(i);
   for (DialogRow& row : *rows) {
-    for (size_t i = 0; i < colours.size(); ++i) {
-      if (used[i] || row.name != colours[i].name || !row.swatch || *row.swatch != SwatchOf(colours[i]))
-        continue;
-      used[i] = true;
-      row.rgb = {colours[i].r, colours[i].g, colours[i].b};
-      break;
-    }
+    if (!row.swatch) continue;
+    const auto found = unused.find(key(row.name, *row.swatch));
+    if (found == unused.end() || found->second.empty()) continue;
+    const RalData& colour = colours[found->second.front()];
+    found->second.pop_front();
+    row.rgb = {colour.r, colour.g, colour.b};
   }
 }
 

@@ -1,5 +1,6 @@
 // The JSON form of the attribute database.
 #include "standin/attributes/AttributeFile.h"
+#include "standin/base/WholeFile.h"
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -160,10 +161,9 @@ void SaveAttributeDatabase(const AttributeDatabase& database, const std::string&
     }
   }
   const json document = {{"format", kFormat}, {"version", kVersion}, {"attributes", std::move(attributes)}};
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << document.dump(2) << '\n';
-  out.close();
-  if (!out) throw AttributeFileError(path + ": the attribute database cannot be written");
+  std::string error;
+  if (!WriteWholeFile(path, document.dump(2) + "\n", &error))
+    throw AttributeFileError(path + ": the attribute database cannot be written: " + error);
 }
 
 AttributeDatabase LoadAttributeDatabase(const std::string& path) {

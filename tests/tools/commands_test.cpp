@@ -12,7 +12,7 @@
 #include "tests/support/AlertResources.h"
 #include "tests/support/ColourFileBytes.h"
 #include "tools/palette/Commands.h"
-#include "tools/palette/FileIo.h"
+#include "standin/base/WholeFile.h"
 
 namespace {
 
@@ -34,12 +34,12 @@ class CommandsTest : public ::testing::Test {
   std::string Path(const char* name) const { return (dir_ / name).string(); }
   std::string WriteFile(const char* name, const std::string& bytes) const {
     std::string error;
-    EXPECT_TRUE(palette::WriteWholeFile(Path(name), bytes, &error)) << error;
+    EXPECT_TRUE(standin::WriteWholeFile(Path(name), bytes, &error)) << error;
     return Path(name);
   }
   static std::string Contents(const std::string& path) {
     std::string bytes;
-    EXPECT_TRUE(palette::ReadWholeFile(path, &bytes)) << path;
+    EXPECT_TRUE(standin::ReadWholeFile(path, &bytes)) << path;
     return bytes;
   }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "import/ColorFileReader.h"
-#include "tools/palette/FileIo.h"
+#include "standin/base/WholeFile.h"
 #include "tools/palette/LineCodec.h"
 #include "tools/palette/ReadReport.h"
 #include "tools/palette/Warnings.h"
@@ -22,7 +22,7 @@ void PrintProblems(std::ostream& err, const std::string& file, const std::vector
 }
 
 bool Load(const std::string& path, std::string* bytes, std::ostream& err) {
-  if (ReadWholeFile(path, bytes)) return true;
+  if (standin::ReadWholeFile(path, bytes)) return true;
   err << "palette: cannot open " << path << "\n";
   return false;
 }
@@ -36,7 +36,7 @@ std::vector<std::string> ReaderLines(const std::string& bytes) {
 
 int Write(const std::string& outPath, const std::string& bytes, std::ostream& err) {
   std::string error;
-  if (WriteWholeFile(outPath, bytes, &error)) return kExitOk;
+  if (standin::WriteWholeFile(outPath, bytes, &error)) return kExitOk;
   err << "palette: " << error << "\n";
   return kExitUsage;
 }

@@ -1,12 +1,12 @@
 // Files through the standard library only, binary on both builds.
-#include "tools/palette/FileIo.h"
+#include "standin/base/WholeFile.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
-namespace palette {
+namespace standin {
 
 bool ReadWholeFile(const std::string& path, std::string* bytes) {
   std::ifstream in(path, std::ios::binary);
@@ -37,4 +37,4 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes, std::stri
   return true;
 }
 
-}  // namespace palette
+}  // namespace standin

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <gtest/gtest.h>
 #include "standin/attributes/HostDefaults.h"
 #include "standin/base/StandinControl.h"

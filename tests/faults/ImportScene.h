@@ -2,11 +2,9 @@
 // colours, a database holding one of them already, and a user who picks three by name. A
 // run is one loaded module with a table of host entries that can lack one entry.
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
-#include "core/RalData.h"
 #include "standin/attributes/AttributeDatabase.h"
 #include "standin/host/HostProgram.h"
 

@@ -1,9 +1,11 @@
 // Every host call of a whole import made to fail, one run each, and every host entry made
 // null: no crash, nothing left alive, the outcome the failing call must give, and a whole
 // import right after in the same loaded module.
+#include <cstdio>
+#include <optional>
 #include <gtest/gtest.h>
-#include "standin/attributes/AttributeTrace.h"
 #include "standin/attributes/AttributeDatabase.h"
+#include "standin/attributes/AttributeTrace.h"
 #include "standin/base/StandinControl.h"
 #include "tests/faults/FaultRules.h"
 

@@ -23,7 +23,12 @@ std::vector<RalData> ReadColours(const std::string& nativePath) {
   const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   VAArray<RalData> list(50);
   char info[kInfoTextSize] = {};
-  ParseColorFile(bytes.data(), static_cast<int32_t>(bytes.size()), &list, info);
+  try {
+    ParseColorFile(bytes.data(), static_cast<int32_t>(bytes.size()), &list, info);
+  } catch (const HostException&) {
+    // The host's own reading may meet an armed fault too; the rows it did not read are
+    // reported without their colours, and the host carries on.
+  }
   std::vector<RalData> colours;
   for (uint32_t i = 1; i <= list.GetCount(); ++i) colours.push_back(*list[i]);
   return colours;

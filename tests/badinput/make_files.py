@@ -31,6 +31,8 @@ assert len(NAME31) == 31 and len(NAME40) == 40
 
 FILES = {
     "no-tab.pal": lines("#Без табуляции", GOOD, "RAL 1001 190 189 127"),
+    "syntax-error.pal": lines("#A broken palette.", "RAL 1000 Green beige\t190\t189\t127", "",
+                              "RAL 1001 Beige 194 176 120", "RAL 1002 Sand yellow\t198\t166\t100"),
     "line-1024.pal": lines(GOOD, "RAL 1001\t1\t2\t3".ljust(1024)),
     "line-1023.pal": lines(GOOD.ljust(1023)),
     "two-numbers.pal": lines(GOOD, "RAL 1001\t1\t2"),

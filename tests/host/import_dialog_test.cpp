@@ -146,4 +146,20 @@ TEST_F(ImportTest, SelectingByNameFindsTheRowOfThatName) {
 }
 
 }  // namespace
+// The host reads the file again for its report; a fault that falls on that reading costs the
+// report its colours, never the host or what the add-on wrote.
+TEST_F(ImportTest, AFaultInTheHostsOwnReadingLeavesTheImportWhole) {
+  const std::string file = ColourFile("again.pal", {"A\t1\t2\t3", "B\t4\t5\t6"});
+  // The add-on's two colours and its one selected row take the first three appends.
+  standin::FailNth("append", 4);
+  const standin::host::ImportOutcome outcome = Import(Choose(file));
+  ASSERT_TRUE(outcome.dialog);
+  EXPECT_TRUE(outcome.errors.empty());
+  ASSERT_EQ(outcome.materials.size(), 1u);
+  EXPECT_EQ(outcome.materials[0].name, "A");
+  ASSERT_EQ(outcome.dialog->rows.size(), 2u);
+  EXPECT_FALSE(outcome.dialog->rows[0].rgb);
+  EXPECT_EQ(standin::Calls("append"), 4);
+}
+
 }  // namespace hosttest

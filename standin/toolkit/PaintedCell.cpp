@@ -12,24 +12,24 @@ COLORREF CellImage::At(int32_t x, int32_t y) const {
 
 namespace toolkit {
 
-// Painting repaints every row at once, so this runs for each of up to 32767 cells: plain
-// pointer loops, one pass to count the runs and one to write them.
+// Painting repaints every row at once, so this runs for each of up to 32767 cells: each run
+// is found by one tight scan for its end, gathered in a scratch list that keeps its room
+// from cell to cell, and stored with one allocation.
 void PaintedCell::Capture(int16_t width, int16_t height, const std::vector<COLORREF>& pixels) {
   width_ = width;
   height_ = height;
-  const COLORREF* const begin = pixels.data();
-  const COLORREF* const end = begin + pixels.size();
-  size_t count = 0;
-  for (const COLORREF* pixel = begin; pixel != end; ++pixel) {
-    if (pixel == begin || *pixel != pixel[-1]) ++count;
+  static std::vector<Run> scratch;  // the toolkit paints on the user-interface thread only
+  scratch.clear();
+  const COLORREF* pixel = pixels.data();
+  const COLORREF* const end = pixel + pixels.size();
+  while (pixel != end) {
+    const COLORREF colour = *pixel;
+    const COLORREF* runEnd = pixel + 1;
+    while (runEnd != end && *runEnd == colour) ++runEnd;
+    scratch.push_back(Run{colour, static_cast<uint32_t>(runEnd - pixel)});
+    pixel = runEnd;
   }
-  runs_.assign(count, Run{0, 0});
-  Run* run = runs_.data();
-  for (const COLORREF* pixel = begin; pixel != end; ++pixel) {
-    if (pixel != begin && *pixel != pixel[-1]) ++run;
-    run->colour = *pixel;
-    ++run->length;
-  }
+  runs_.assign(scratch.begin(), scratch.end());
 }
 
 void PaintedCell::Expand(CellImage* image) const {

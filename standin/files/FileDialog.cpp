@@ -1,5 +1,6 @@
 // The toolkit's file dialog, answered by the scripted user.
 #include "host/HostFileDialog.h"
+#include "host/HostResources.h"
 #include "standin/base/StandinControl.h"
 #include "standin/files/FileDialogScript.h"
 #include "standin/files/FileLibrary.h"
@@ -68,6 +69,7 @@ bool HostFileDialog::Invoke() {
   Script& script = TheScript();
   data_->report.chosen = script.choose;
   data_->report.path = script.choose ? script.path : std::string();
+  data_->report.activeModule = GetActiveResourceModule();
   HostFileLibrary::SetPath(&data_->chosen, data_->report.path);
   ++script.shown;
   script.last = data_->report;

@@ -5,6 +5,7 @@
 #include <vector>
 #include "host/HostApi.h"
 #include "host/HostRecords.h"
+#include "host/HostTypes.h"
 
 namespace standin {
 
@@ -27,6 +28,7 @@ struct FileDialogReport {
   std::vector<FileDialogFilter> filters;
   bool chosen = false;
   std::string path;  // the chosen file, when chosen
+  HostResModuleId activeModule = kNoResourceModule;  // the resource module active while it ran
 };
 
 // How many file dialogs ran since the last ClearFileDialogReports, and the last of them.

@@ -1,5 +1,6 @@
 // The add-on's callbacks over a full and over a partial host function table.
 #include <cstring>
+#include <vector>
 #include "shell/ModuleIdentity.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -35,6 +36,18 @@ TEST_F(LifecycleTest, DescribeWritesNameAndDescription) {
   EXPECT_STREQ(environment.description,
                "\xCF\xF0\xE5\xEE\xE1\xF0\xE0\xE7\xF3\xE5\xF2 \xEE\xEF\xE8\xF1\xE0\xED\xE8\xFF "
                "\xF6\xE2\xE5\xF2\xEE\xE2 RAL \xE2 \xEF\xEE\xEA\xF0\xFB\xF2\xE8\xFF Veltrasta.");
+}
+
+TEST_F(LifecycleTest, DescribeLeavesTheHostsPartOfTheRecordAlone) {
+  session_.SetImports(application_.Table());
+  AddOnEnvironment environment;
+  std::memset(&environment, 0xA5, sizeof environment);
+  environment.request = 0;
+  const AddOnEnvironment before = environment;
+  ASSERT_EQ(session_.Describe(&environment), 1);
+  EXPECT_EQ(environment.request, 0u);
+  EXPECT_EQ(std::memcmp(environment.hostPart, before.hostPart, sizeof before.hostPart), 0);
+  EXPECT_STREQ(environment.name, "Tintaro");
 }
 
 TEST_F(LifecycleTest, DescribeDeclinesARecordWhoseFirstWordIsNotZero) {
@@ -83,6 +96,39 @@ TEST_F(LifecycleTest, StartInstallsTheMenuHandlerAndRegistersHelpUntilStop) {
   EXPECT_EQ(standin::HelpLocations()[0].path, kHelpFolder);
   EXPECT_EQ(session_.Stop(), 0);
   EXPECT_TRUE(standin::HelpLocations().empty());
+}
+
+// A start after a stop, or a second start without one, runs every start step again with
+// the context it is given.
+TEST_F(LifecycleTest, ARepeatedStartRunsTheStartStepsWithItsOwnContext) {
+  session_.SetImports(application_.Table());
+  int tags[2];
+  const HostContext first = reinterpret_cast<HostContext>(&tags[0]);
+  const HostContext second = reinterpret_cast<HostContext>(&tags[1]);
+  ASSERT_EQ(session_.Start(first), 0);
+  struct Row {
+    const char* what;
+    bool stopBefore;
+    HostContext context;
+  };
+  const Row rows[] = {{"without a stop", false, second}, {"after a stop", true, first}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (row.stopBefore) {
+      ASSERT_EQ(session_.Stop(), 0);
+      EXPECT_TRUE(standin::HelpLocations().empty());
+    }
+    std::vector<HostContext> expected = application_.ContextsSeen();
+    expected.insert(expected.end(), {row.context, row.context});  // entry 31, then entry 71
+    ASSERT_EQ(session_.Start(row.context), 0);
+    EXPECT_EQ(application_.ContextsSeen(), expected);
+    ASSERT_EQ(standin::HelpLocations().size(), 1u);
+    EXPECT_EQ(standin::HelpLocations()[0].path, kHelpFolder);
+  }
+  // Started again and never stopped: unloading leaves the note.
+  standin::ClearDebugOutputs();
+  session_.Unload();
+  EXPECT_EQ(standin::DebugOutputs().size(), 2u);
 }
 
 // Each null entry the add-on uses at start-up, and what must still happen.

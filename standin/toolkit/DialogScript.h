@@ -47,10 +47,20 @@ struct DialogRowReport {
   COLORREF swatch = 0;      // the colour at that cell's centre, when painted
 };
 
+// One column of the list box as the dialog left it set up.
+struct DialogColumnReport {
+  int16_t begin = 0;
+  int16_t end = 0;
+  int16_t justification = 0;
+  int16_t truncation = 0;
+  bool ownerDrawn = false;
+};
+
 struct DialogReport {
   bool shown = false;  // false when the dialog resource did not load
   int16_t resourceId = 0;
   std::vector<std::string> itemTexts;   // by item number from 1: each item's text at the close
+  std::vector<DialogColumnReport> columns;  // of the dialog's first list box
   std::vector<DialogRowReport> rows;    // of the dialog's first list box
   std::vector<int16_t> selectedRows;
   std::vector<std::string> unmatchedNames;  // names of kSelectRowsNamed that no row held

@@ -2,6 +2,7 @@
 // text in item 7; each switch re-sorts the colour list itself and rewrites every row while
 // the selected row numbers stay; and the two orderings themselves.
 #include <algorithm>
+#include <string>
 
 #include "dialog/ListPresentation.h"
 #include "standin/base/StandinControl.h"
@@ -38,6 +39,31 @@ TEST_F(OpeningTest, OpensInNameOrderWithRowOneSelectedAndTheInfoText) {
     EXPECT_TRUE(dialog.ByNameRadio().IsSelected());
     EXPECT_FALSE(dialog.ByBrightnessRadio().IsSelected());
   }
+}
+
+TEST_F(OpeningTest, ColumnsAreTheOwnerDrawnSwatchThenTheNameSearchedByTyping) {
+  Add(10, 10, 10, "RAL 1000");
+  RALDialog dialog(kSelectionDialog, &colours_, &selection_, "");
+  RALObserver observer(&dialog);
+  dialog.Invoke();
+  const int16_t width = dialog.ColourList().GetItemWidth();
+  ASSERT_GT(width, 52) << "the name column must end somewhere else than the swatch column";
+  struct Expected {
+    int16_t begin, end, justification, truncation;
+    bool ownerDrawn;
+  };
+  const Expected columns[] = {{0, 52, 0x100, 0, true}, {52, width, 0, 0x1000, false}};
+  const std::vector<standin::DialogColumnReport>& reported = standin::LastModalDialog().columns;
+  ASSERT_EQ(reported.size(), 2u);
+  for (size_t c = 0; c < 2; ++c) {
+    SCOPED_TRACE("column " + std::to_string(c + 1));
+    EXPECT_EQ(reported[c].begin, columns[c].begin);
+    EXPECT_EQ(reported[c].end, columns[c].end);
+    EXPECT_EQ(reported[c].justification, columns[c].justification);
+    EXPECT_EQ(reported[c].truncation, columns[c].truncation);
+    EXPECT_EQ(reported[c].ownerDrawn, columns[c].ownerDrawn);
+  }
+  EXPECT_EQ(dialog.ColourList().GetSearchColumn(), 2);
 }
 
 TEST_F(OpeningTest, SwitchingOrderResortsTheListAndKeepsTheSelectedRowNumbers) {

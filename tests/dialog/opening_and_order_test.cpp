@@ -2,10 +2,12 @@
 // text in item 7; each switch re-sorts the colour list itself and rewrites every row while
 // the selected row numbers stay; and the two orderings themselves.
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "dialog/ListPresentation.h"
 #include "standin/base/StandinControl.h"
+#include "standin/toolkit/ListPainting.h"
 #include "tests/dialog/DialogFixture.h"
 #include "tests/support/ColourFileBytes.h"
 
@@ -88,6 +90,94 @@ TEST_F(OpeningTest, SwitchingOrderResortsTheListAndKeepsTheSelectedRowNumbers) {
     EXPECT_EQ(RowTexts(), step.order);
     EXPECT_EQ(standin::LastModalDialog().selectedRows, (std::vector<int16_t>{1, 2}));
   }
+}
+
+// Looks, from inside the colour list's sort, at what the refill has done to the list box.
+struct SortProbe {
+  HostMultiSelListBox* list = nullptr;
+  bool looked = false;
+  int16_t rowsDuringSort = -1;
+  int32_t paintedByRedrawDuringSort = -1;
+};
+SortProbe* probe = nullptr;
+
+int32_t ProbedByName(const void* a, const void* b) {
+  if (!probe->looked) {
+    probe->looked = true;
+    probe->rowsDuringSort = probe->list->GetItemCount();
+    const int32_t before = standin::CellsPainted(*probe->list);
+    probe->list->Redraw();
+    probe->paintedByRedrawDuringSort = standin::CellsPainted(*probe->list) - before;
+  }
+  return CompareByName(a, b);
+}
+
+// Refills through the dialog's observer while the dialog is shown, when the user selects a row.
+class RefillOnSelection : public HostListBoxObserver {
+ public:
+  RefillOnSelection(RALDialog& dialog, RALObserver& observer) : dialog_(dialog), observer_(observer) {
+    dialog_.ColourList().Attach(*this);
+  }
+  ~RefillOnSelection() override { dialog_.ColourList().Detach(*this); }
+  void ListBoxSelectionChanged(const HostListBoxSelectionEvent&) override {
+    const int32_t before = standin::CellsPainted(dialog_.ColourList());
+    observer_.RefillList(ProbedByName, false);
+    paintedByRefill = standin::CellsPainted(dialog_.ColourList()) - before;
+  }
+
+  int32_t paintedByRefill = -1;
+
+ private:
+  RALDialog& dialog_;
+  RALObserver& observer_;
+};
+
+class RefillTest : public OpeningTest {
+ protected:
+  void SetUp() override {
+    OpeningTest::SetUp();
+    Add(10, 0, 0, "RAL 3000");
+    Add(20, 0, 0, "RAL 1000");
+    Add(30, 0, 0, "RAL 2000");
+    dialog_ = std::make_unique<RALDialog>(kSelectionDialog, &colours_, &selection_, "");
+    observer_ = std::make_unique<RALObserver>(dialog_.get());
+    looking_.list = &dialog_->ColourList();
+    probe = &looking_;
+  }
+  void TearDown() override {
+    probe = nullptr;
+    observer_.reset();
+    dialog_.reset();
+    OpeningTest::TearDown();
+  }
+
+  const std::vector<std::string> nameOrder_{"RAL 1000", "RAL 2000", "RAL 3000"};
+  std::unique_ptr<RALDialog> dialog_;  // made once the dialog resource is active
+  std::unique_ptr<RALObserver> observer_;
+  SortProbe looking_;
+};
+
+TEST_F(RefillTest, TheFirstFillAppendsOneRowPerColourAfterSorting) {
+  SetUpColumns(dialog_->ColourList());
+  observer_->RefillList(ProbedByName, true);
+  EXPECT_TRUE(looking_.looked);
+  EXPECT_EQ(looking_.rowsDuringSort, 0);
+  EXPECT_EQ(ColourNames(), nameOrder_);
+  ASSERT_EQ(dialog_->ColourList().GetItemCount(), 3);
+  for (int16_t row = 1; row <= 3; ++row)
+    EXPECT_EQ(dialog_->ColourList().GetItemText(row, 2), nameOrder_[row - 1]) << "row " << row;
+}
+
+TEST_F(RefillTest, ARefillWhileShownSortsWithDrawingSuspendedThenResumesAndRedraws) {
+  RefillOnSelection refill(*dialog_, *observer_);
+  standin::ScriptDialog({standin::ClickRadio(4), standin::SelectRows({2}), standin::PressButton(2)});
+  EXPECT_FALSE(dialog_->Invoke());
+  EXPECT_TRUE(looking_.looked);
+  EXPECT_EQ(looking_.rowsDuringSort, 3) << "no row is appended on a later fill";
+  EXPECT_EQ(looking_.paintedByRedrawDuringSort, 0);
+  EXPECT_EQ(refill.paintedByRefill, 2 * 3) << "resuming paints every row, and so does the redraw";
+  EXPECT_EQ(ColourNames(), nameOrder_);
+  EXPECT_EQ(RowTexts(), nameOrder_);
 }
 
 TEST_F(OpeningTest, OkAfterSwitchingImportsTheColoursNowInTheSelectedRows) {

@@ -1,6 +1,7 @@
 // VAArray: index checks at the bounds, push order, refused pushes and the Delete bounds.
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 #include <gtest/gtest.h>
 #include "core/RalData.h"
@@ -85,6 +86,20 @@ TEST_F(VAArrayTest, ListStartsEmptyWithSparePositionZeroed) {
   const RalData* spare = list[1] - 1;
   const RalData zero{};
   EXPECT_EQ(std::memcmp(spare, &zero, sizeof(RalData)), 0);
+}
+
+// The list's fields follow its table of virtual operations: the manager's header, then a
+// word of its own that nothing reads but that must not be left as it was found.
+TEST_F(VAArrayTest, TheWordAfterTheManagersHeaderIsZeroedAtConstruction) {
+  constexpr size_t kSpareOffset = sizeof(void*) + sizeof(HostArrayHeader);
+  static_assert(sizeof(VAArray<short>) == kSpareOffset + sizeof(uint32_t));
+  alignas(VAArray<short>) unsigned char storage[sizeof(VAArray<short>)];
+  std::memset(storage, 0xA5, sizeof storage);
+  auto* list = new (storage) VAArray<short>(50);
+  uint32_t spare = 0xFFFFFFFFu;
+  std::memcpy(&spare, storage + kSpareOffset, sizeof spare);
+  EXPECT_EQ(spare, 0u);
+  list->~VAArray();
 }
 
 TEST_F(VAArrayTest, RefusedPushRaisesOutOfMemoryAndKeepsCount) {

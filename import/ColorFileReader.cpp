@@ -71,15 +71,20 @@ int32_t InfoTextLength(const char* infoText) {
 int32_t ParseColorFile(const char* data, int32_t length, VAArray<RalData>* colours, char* infoText) {
   if (length <= 0) return ParseOk;
   char line[kLineBufferSize];
+  // Reading a line writes only within its own stored bytes, so clearing what the previous
+  // line wrote leaves the buffer exactly as clearing all of it would, at a fraction of the
+  // cost for the short lines colour files are made of.
+  int32_t written = kLineBufferSize;
   int32_t infoLength = InfoTextLength(infoText);
   int32_t position = 0;
   for (int32_t lineNumber = 1; position < length; ++lineNumber) {
     const char* start = data + position;
     const char* cr = FindChar('\r', start, length - position);
     const int32_t stored = cr ? static_cast<int32_t>(cr - start) : length - position;
-    ClearMemory(line, kLineBufferSize);
+    ClearMemory(line, static_cast<uint32_t>(written));
     if (stored >= kLineBufferSize) return ParseError;
     CopyMemory(line, start, static_cast<uint32_t>(stored));
+    written = stored;
 
     position += stored;
     if (cr != nullptr) {

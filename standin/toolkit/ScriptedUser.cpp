@@ -192,10 +192,7 @@ void RecordReport(HostDialog& dialog, DialogReport report) {
   }
   if (const HostMultiSelListBox* list = FirstListBox(dialog)) {
     const ListBoxState& state = *ListOf(*list);
-    for (const Column& column : state.columns) {
-      report.columns.push_back({column.begin, column.end, column.justification, column.truncation,
-                                column.ownerDrawn});
-    }
+    report.columns = state.columns;
     const auto drawn = std::find_if(state.columns.begin(), state.columns.end(),
                                     [](const Column& column) { return column.ownerDrawn; });
     const int16_t drawnColumn =

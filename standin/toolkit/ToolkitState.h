@@ -9,17 +9,13 @@
 
 #include "host/HostDialogs.h"
 #include "standin/toolkit/DialogLayout.h"
+#include "standin/toolkit/DialogScript.h"
 #include "standin/toolkit/PaintedCell.h"
 
 namespace standin::toolkit {
 
-struct Column {
-  int16_t begin = 0;
-  int16_t end = 0;
-  int16_t justification = 0;
-  int16_t truncation = 0;
-  bool ownerDrawn = false;
-};
+// A column as set up is what the dialog report shows of it.
+using Column = DialogColumnReport;
 
 struct Row {
   bool separator = false;

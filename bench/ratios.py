@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-# Turns one benchmark run (Google Benchmark's JSON, median of the repetitions) into the
-# ratios the project watches, one line each: "ratio NAME VALUE target TARGET".
+# Turns one benchmark run (Google Benchmark's JSON with every repetition) into the ratios the
+# project watches, one line each: "ratio NAME VALUE target TARGET". Each side takes its
+# fastest repetition: on a shared machine the noise only ever adds time, so the minimum is
+# the steadiest estimate of what the code itself costs.
 import json
 import sys
 
@@ -14,21 +16,22 @@ RATIOS = [
 ]
 
 
-def medians(path):
+def fastest(path):
     with open(path) as f:
         runs = json.load(f)["benchmarks"]
     times = {}
     for run in runs:
-        if run.get("aggregate_name", "median") != "median" or run.get("error_occurred"):
+        if run.get("run_type") != "iteration" or run.get("error_occurred"):
             continue
         # Benchmarks that start processes measure the wall clock; the others their own CPU.
         key = "real_time" if run["run_name"].endswith("/real_time") else "cpu_time"
-        times[run["run_name"]] = run[key]
+        name = run["run_name"]
+        times[name] = min(times.get(name, run[key]), run[key])
     return times
 
 
 def main():
-    times = medians(sys.argv[1])
+    times = fastest(sys.argv[1])
     missing = 0
     for name, measured, floor, target in RATIOS:
         if measured not in times or floor not in times:

@@ -7,6 +7,7 @@
 #include "standin/attributes/AttributeObject.h"
 #include "standin/attributes/AttributeTrace.h"
 #include "standin/base/StandinControl.h"
+#include "tests/support/TraceLines.h"
 
 namespace {
 
@@ -36,15 +37,7 @@ class AttributeEntriesTest : public ::testing::Test {
     std::strcpy(record.name, name);
     return record;
   }
-  static AttributeCall Call(int32_t entry, int32_t type, int16_t index, const char* name, HostResult result) {
-    AttributeCall call;
-    call.entry = entry;
-    call.type = type;
-    call.index = index;
-    call.name = name;
-    call.result = result;
-    return call;
-  }
+  static constexpr auto Call = &testsupport::TraceLine;
 
   standin::AttributeDatabase database;
   AttributeRecord material{};

@@ -13,6 +13,7 @@
 #include "standin/attributes/AttributeObject.h"
 #include "standin/attributes/AttributeTrace.h"
 #include "standin/base/StandinControl.h"
+#include "tests/support/TraceLines.h"
 
 class MaterialWriterTest : public ::testing::Test {
  protected:
@@ -69,15 +70,7 @@ class MaterialWriterTest : public ::testing::Test {
 
   static Calls Trace() { return standin::AttributeTrace(); }
 
-  static standin::AttributeCall Line(int32_t entry, int32_t type, int16_t index, const char* name, HostResult result) {
-    standin::AttributeCall call;
-    call.entry = entry;
-    call.type = type;
-    call.index = index;
-    call.name = name;
-    call.result = result;
-    return call;
-  }
+  static constexpr auto Line = &testsupport::TraceLine;
   static standin::AttributeCall Found(const char* name, int16_t index) {
     return Line(kEntryAttributeSearch, kAttributeTypeMaterial, index, name, 0);
   }

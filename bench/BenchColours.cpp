@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
-#include "import/Scrambling.h"
+#include "addon/import/Scrambling.h"
 
 namespace bench {
 namespace {

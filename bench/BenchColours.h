@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "core/RalData.h"
+#include "addon/core/RalData.h"
 
 namespace bench {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include "bench/BenchColours.h"
-#include "core/VAArray.h"
-#include "import/ColorFileReader.h"
+#include "addon/core/VAArray.h"
+#include "addon/import/ColorFileReader.h"
 #include "standin/base/StandinControl.h"
 
 namespace {

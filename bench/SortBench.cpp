@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 #include "bench/BenchColours.h"
-#include "core/VAArray.h"
-#include "dialog/ListPresentation.h"
+#include "addon/core/VAArray.h"
+#include "addon/dialog/ListPresentation.h"
 
 namespace {
 

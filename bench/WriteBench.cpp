@@ -5,10 +5,10 @@
 
 #include <cstring>
 #include "bench/BenchColours.h"
-#include "core/VAArray.h"
-#include "host/HostRecords.h"
-#include "import/MaterialWriter.h"
-#include "shell/ModuleState.h"
+#include "addon/core/VAArray.h"
+#include "addon/host/HostRecords.h"
+#include "addon/import/MaterialWriter.h"
+#include "addon/state/ModuleState.h"
 #include "standin/attributes/AttributeDatabase.h"
 #include "standin/attributes/AttributeEntries.h"
 #include "standin/attributes/AttributeTrace.h"

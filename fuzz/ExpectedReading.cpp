@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include "import/ColorFileReader.h"
+#include "addon/import/ColorFileReader.h"
 
 namespace fuzzhost {
 namespace {

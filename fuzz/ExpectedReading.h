@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "core/RalData.h"
+#include "addon/core/RalData.h"
 
 namespace fuzzhost {
 

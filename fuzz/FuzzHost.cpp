@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include "host/HostResourceTable.h"
-#include "shell/ModuleState.h"
+#include "addon/host/HostResourceTable.h"
+#include "addon/state/ModuleState.h"
 #include "standin/base/Cp1251.h"
 #include "standin/base/StandinControl.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 #include "fuzz/ExpectedReading.h"
 #include "fuzz/ReaderRun.h"
-#include "import/ColorFileReader.h"
+#include "addon/import/ColorFileReader.h"
 #include "standin/base/Cp1251.h"
 #include "tools/palette/LineCodec.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include "fuzz/ReaderRun.h"
-#include "import/ColorFileReader.h"
+#include "addon/import/ColorFileReader.h"
 
 namespace {
 

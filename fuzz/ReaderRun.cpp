@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include "core/VAArray.h"
+#include "addon/core/VAArray.h"
 #include "fuzz/FuzzHost.h"
-#include "import/ColorFileReader.h"
+#include "addon/import/ColorFileReader.h"
 
 namespace fuzzhost {
 

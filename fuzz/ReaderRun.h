@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "core/RalData.h"
+#include "addon/core/RalData.h"
 #include "standin/base/StandinControl.h"
 
 namespace fuzzhost {

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-#include "host/HostRecords.h"
+#include "addon/host/HostRecords.h"
 
 namespace standin {
 

@@ -3,7 +3,7 @@
 // effect when told to, and is recorded in the trace.
 #pragma once
 #include <cstdint>
-#include "host/HostRecords.h"
+#include "addon/host/HostRecords.h"
 #include "standin/attributes/AttributeDatabase.h"
 
 namespace standin {

@@ -2,7 +2,7 @@
 // counted, so that a test can prove that whoever received it deleted it exactly once.
 #pragma once
 #include <cstdint>
-#include "host/HostRecords.h"
+#include "addon/host/HostRecords.h"
 
 namespace standin {
 

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 #include <vector>
-#include "host/HostRecords.h"
+#include "addon/host/HostRecords.h"
 
 namespace standin {
 

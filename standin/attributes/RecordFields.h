@@ -1,7 +1,7 @@
 // The named fields of an AttributeRecord, for the database file: one visitor over the
-// members, so that the layout itself stays in host/HostRecords.h.
+// members, so that the layout itself stays in addon/host/HostRecords.h.
 #pragma once
-#include "host/HostRecords.h"
+#include "addon/host/HostRecords.h"
 
 namespace standin {
 

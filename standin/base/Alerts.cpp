@@ -1,11 +1,11 @@
 // Alerts: the message of an alert resource of the active module, with the caller's text in
 // place of its first %s, answered by the scripted user and recorded as shown.
-#include "host/HostAlerts.h"
+#include "addon/host/HostAlerts.h"
 
 #include <map>
 #include <string>
-#include "host/HostResourceTable.h"
-#include "host/HostTypes.h"
+#include "addon/host/HostResourceTable.h"
+#include "addon/host/HostTypes.h"
 #include "standin/base/ResourceLayouts.h"
 #include "standin/base/StandinControl.h"
 

@@ -1,7 +1,7 @@
 // Code page 1251 and UTF-8, for the stand-in host's and the tools' output and input.
 #pragma once
 #include <string>
-#include "host/HostApi.h"
+#include "addon/host/HostApi.h"
 
 namespace standin {
 // Every byte has a character; the one undefined byte, 0x98, becomes U+FFFD.

@@ -2,7 +2,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
-#include "host/HostText.h"
+#include "addon/host/HostText.h"
 #include "standin/base/StandinControl.h"
 
 namespace standin {

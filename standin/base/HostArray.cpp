@@ -1,11 +1,11 @@
 // The array manager: the records of one list in one relocatable block of (capacity + 1)
 // records, position 0 a spare one. The block doubles when it is full, so n appends cost
 // O(log n) allocations.
-#include "host/HostArray.h"
+#include "addon/host/HostArray.h"
 
 #include <algorithm>
 #include <cstring>
-#include "host/HostMemory.h"
+#include "addon/host/HostMemory.h"
 #include "standin/base/StandinControl.h"
 
 namespace {

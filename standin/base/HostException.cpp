@@ -1,6 +1,6 @@
 // HostException: fixed-size copies of its texts, so that building or copying an error never
 // allocates; texts longer than the fields are cut, always NUL-terminated.
-#include "host/HostException.h"
+#include "addon/host/HostException.h"
 
 #include <cstring>
 #include <ostream>

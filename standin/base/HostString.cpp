@@ -1,9 +1,9 @@
 // The host string: short texts in the owner's buffer, longer ones whole in a host block.
-#include "host/HostString.h"
+#include "addon/host/HostString.h"
 
 #include <cstring>
-#include "host/HostMemory.h"
-#include "host/HostTypes.h"
+#include "addon/host/HostMemory.h"
+#include "addon/host/HostTypes.h"
 
 namespace {
 constexpr size_t kBufferLength = HostString::kBufferSize - 1;

@@ -1,6 +1,6 @@
 // Host memory blocks. A handle is the address of a master record whose first field is the
 // block's address, so that *handle reaches the block wherever it has moved.
-#include "host/HostMemory.h"
+#include "addon/host/HostMemory.h"
 
 #include <cstddef>
 #include <cstdlib>

@@ -1,14 +1,14 @@
 // The registry of resource modules and the look-up of a resource by kind and number. A
 // module's resources come from an in-memory table or, on Windows, from a loaded module's
 // own Windows resources.
-#include "host/HostResources.h"
+#include "addon/host/HostResources.h"
 
 #include <cstring>
 #include <vector>
-#include "host/HostResourceTable.h"
+#include "addon/host/HostResourceTable.h"
 #include "standin/base/StandinControl.h"
 #if defined(_WIN32)
-#  include "host/Win32.h"
+#  include "addon/host/Win32.h"
 #endif
 
 namespace {

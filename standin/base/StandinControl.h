@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "host/HostApi.h"
-#include "host/HostResourceTable.h"
+#include "addon/host/HostApi.h"
+#include "addon/host/HostResourceTable.h"
 
 namespace standin {
 

@@ -1,8 +1,8 @@
 // LoadIndexedString: one string of a string-list resource into the caller's buffer.
 #include <cstring>
 #include <string_view>
-#include "host/HostResources.h"
-#include "host/HostResourceTable.h"
+#include "addon/host/HostResources.h"
+#include "addon/host/HostResourceTable.h"
 #include "standin/base/ResourceLayouts.h"
 #include "standin/base/StandinControl.h"
 

@@ -1,6 +1,6 @@
 // Text helpers: copy, character search, comparison with the case folding of code page 1251,
 // and the conversion between platform character sets.
-#include "host/HostText.h"
+#include "addon/host/HostText.h"
 
 #include <array>
 #include <cstring>

@@ -2,7 +2,7 @@
 // appears complete or not at all, so that a failed write never damages what was there.
 #pragma once
 #include <string>
-#include "host/HostApi.h"
+#include "addon/host/HostApi.h"
 
 namespace standin {
 

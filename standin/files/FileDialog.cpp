@@ -1,6 +1,6 @@
 // The toolkit's file dialog, answered by the scripted user.
-#include "host/HostFileDialog.h"
-#include "host/HostResources.h"
+#include "addon/host/HostFileDialog.h"
+#include "addon/host/HostResources.h"
 #include "standin/base/StandinControl.h"
 #include "standin/files/FileDialogScript.h"
 #include "standin/files/FileLibrary.h"

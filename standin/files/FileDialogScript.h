@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "host/HostApi.h"
-#include "host/HostRecords.h"
-#include "host/HostTypes.h"
+#include "addon/host/HostApi.h"
+#include "addon/host/HostRecords.h"
+#include "addon/host/HostTypes.h"
 
 namespace standin {
 

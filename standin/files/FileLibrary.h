@@ -3,8 +3,8 @@
 #pragma once
 #include <filesystem>
 #include <string>
-#include "host/HostApi.h"
-#include "host/HostFiles.h"
+#include "addon/host/HostApi.h"
+#include "addon/host/HostFiles.h"
 
 class HOST_API HostFileLibrary {
  public:

@@ -1,7 +1,7 @@
 // File locations and the path text they are written into.
 #include <cstring>
 #include <string>
-#include "host/HostMemory.h"
+#include "addon/host/HostMemory.h"
 #include "standin/base/StandinControl.h"
 #include "standin/files/FileLibrary.h"
 #include "standin/files/PathCodec.h"

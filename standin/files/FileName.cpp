@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include "host/HostFiles.h"
+#include "addon/host/HostFiles.h"
 #include "standin/base/StandinControl.h"
 #include "standin/files/PathCodec.h"
 

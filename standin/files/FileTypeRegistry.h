@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include "host/HostFiles.h"
+#include "addon/host/HostFiles.h"
 
 namespace standin::files {
 

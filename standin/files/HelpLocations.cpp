@@ -1,6 +1,6 @@
 // Help locations, one per add-on identity, kept for the host and for tests to look at.
 #include <algorithm>
-#include "host/HostFileDialog.h"
+#include "addon/host/HostFileDialog.h"
 #include "standin/files/FileDialogScript.h"
 #include "standin/files/FileLibrary.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 #include <vector>
-#include "host/HostApi.h"
-#include "host/Win32.h"
+#include "addon/host/HostApi.h"
+#include "addon/host/Win32.h"
 
 namespace standin {
 

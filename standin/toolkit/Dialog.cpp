@@ -2,7 +2,7 @@
 // user's actions, and the close.
 #include <string_view>
 
-#include "host/HostResourceTable.h"
+#include "addon/host/HostResourceTable.h"
 #include "standin/base/ResourceLayouts.h"
 #include "standin/base/StandinControl.h"
 #include "standin/toolkit/ScriptedUser.h"

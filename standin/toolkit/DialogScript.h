@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "host/HostApi.h"
-#include "host/Win32.h"
+#include "addon/host/HostApi.h"
+#include "addon/host/Win32.h"
 
 namespace standin {
 

@@ -2,7 +2,7 @@
 // owning dialog, and the button, static text and push-radio items.
 #include <string>
 
-#include "host/HostException.h"
+#include "addon/host/HostException.h"
 #include "standin/base/StandinControl.h"
 #include "standin/toolkit/ToolkitState.h"
 

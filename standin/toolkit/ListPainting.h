@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <vector>
-#include "host/HostApi.h"
-#include "host/HostDialogs.h"
+#include "addon/host/HostApi.h"
+#include "addon/host/HostDialogs.h"
 
 namespace standin {
 

@@ -2,7 +2,7 @@
 // through the same dispatch a person's click goes through, and the dialog's report.
 #pragma once
 #include <vector>
-#include "host/HostDialogs.h"
+#include "addon/host/HostDialogs.h"
 #include "standin/toolkit/DialogScript.h"
 
 namespace standin::toolkit {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/HostDialogs.h"
+#include "addon/host/HostDialogs.h"
 #include "standin/toolkit/DialogLayout.h"
 #include "standin/toolkit/DialogScript.h"
 #include "standin/toolkit/PaintedCell.h"

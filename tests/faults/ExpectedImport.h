@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "standin/host/HostReport.h"
+#include "standin/program/HostReport.h"
 #include "tests/faults/ImportScene.h"
 
 namespace faulttest {

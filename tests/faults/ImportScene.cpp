@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include "standin/attributes/HostDefaults.h"
 #include "standin/base/StandinControl.h"
-#include "tests/host/ModulePath.h"
+#include "tests/standin/program/ModulePath.h"
 #include "tests/support/ColourFileBytes.h"
 
 namespace faulttest {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include "standin/attributes/AttributeDatabase.h"
-#include "standin/host/HostProgram.h"
+#include "standin/program/HostProgram.h"
 
 namespace faulttest {
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "host/HostResourceTable.h"
-#include "host/HostResources.h"
-#include "shell/ModuleState.h"
+#include "addon/host/HostResourceTable.h"
+#include "addon/host/HostResources.h"
+#include "addon/state/ModuleState.h"
 #include "standin/base/StandinControl.h"
 #include "tests/support/ColourFileBytes.h"
 

@@ -2,12 +2,12 @@
 // Linux: the shared object and the resource table it exports under one known name.
 #include "tools/palette/AddonResources.h"
 
-#include "host/HostResourceTable.h"
-#include "host/HostResources.h"
-#include "shell/ModuleState.h"
+#include "addon/host/HostResourceTable.h"
+#include "addon/host/HostResources.h"
+#include "addon/state/ModuleState.h"
 
 #if defined(_WIN32)
-#  include "host/Win32.h"
+#  include "addon/host/Win32.h"
 #else
 #  include <dlfcn.h>
 #  include <unistd.h>

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "host/HostTypes.h"
+#include "addon/host/HostTypes.h"
 
 namespace palette {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "import/ColorFileReader.h"
+#include "addon/import/ColorFileReader.h"
 #include "standin/base/WholeFile.h"
 #include "tools/palette/LineCodec.h"
 #include "tools/palette/ReadReport.h"

@@ -1,8 +1,8 @@
 // The palette tool's conversion of lines, over the add-on's own scrambling.
 #include "tools/palette/LineCodec.h"
 
-#include "import/ColorFileReader.h"
-#include "import/Scrambling.h"
+#include "addon/import/ColorFileReader.h"
+#include "addon/import/Scrambling.h"
 #include "standin/base/Cp1251.h"
 
 namespace palette {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "import/ColorFileReader.h"
+#include "addon/import/ColorFileReader.h"
 #include "standin/base/Cp1251.h"
 
 namespace palette {

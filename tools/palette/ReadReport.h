@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RalData.h"
+#include "addon/core/RalData.h"
 #include "standin/base/StandinControl.h"
 
 namespace palette {

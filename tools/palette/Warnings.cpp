@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/RalData.h"
+#include "addon/core/RalData.h"
 #include "standin/base/Cp1251.h"
 
 namespace palette {

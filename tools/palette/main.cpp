@@ -10,7 +10,7 @@
 #if defined(_WIN32)
 #  include <fcntl.h>
 #  include <io.h>
-#  include "host/Win32.h"
+#  include "addon/host/Win32.h"
 #endif
 
 int main(int argc, char** argv) {

@@ -1,5 +1,0 @@
-// The handler of the add-on's one menu command: the whole import in one call.
-#pragma once
-#include "host/HostRecords.h"
-
-HostResult ImportCommand(const void* menuParams);

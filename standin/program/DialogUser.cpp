@@ -1,0 +1,48 @@
+// The selection dialog's scripted user, in the toolkit's terms: the order radio, the rows
+// to select, then OK or Cancel; and the dialog's report in the host program's terms.
+#include "standin/program/DialogUser.h"
+#include "addon/host/HostDialogs.h"
+#include "standin/toolkit/DialogScript.h"
+
+namespace standin::host {
+namespace {
+
+constexpr int16_t kOkButton = 1;
+constexpr int16_t kCancelButton = 2;
+constexpr int16_t kByBrightnessRadio = 4;
+constexpr int16_t kByNameRadio = 5;
+constexpr size_t kInfoItemIndex = 6;  // item 7
+
+}  // namespace
+
+void ScriptDialogUser(const UserScript& script) {
+  ClearDialogReports();
+  std::vector<DialogAction> actions;
+  if (script.order == "brightness") actions.push_back(ClickRadio(kByBrightnessRadio));
+  if (script.order == "name") actions.push_back(ClickRadio(kByNameRadio));
+  if (script.selectAll || script.selectRows || !script.selectNames.empty()) {
+    actions.push_back(DeselectAllRows());
+    if (script.selectAll) actions.push_back(SelectAllRows());
+    if (script.selectRows && !script.selectRows->empty()) actions.push_back(SelectRows(*script.selectRows));
+    if (!script.selectNames.empty()) actions.push_back(SelectRowsNamed(script.selectNames));
+  }
+  actions.push_back(PressButton(script.cancelDialog ? kCancelButton : kOkButton));
+  ScriptDialog(actions);
+}
+
+std::optional<DialogOutcome> LastDialogOutcome() {
+  if (ModalDialogsRun() == 0 || !LastModalDialog().shown) return std::nullopt;
+  const DialogReport& report = LastModalDialog();
+  DialogOutcome outcome;
+  if (report.itemTexts.size() > kInfoItemIndex) outcome.info = report.itemTexts[kInfoItemIndex];
+  for (const DialogRowReport& row : report.rows) {
+    DialogRow shown{row.text, std::nullopt, std::nullopt};
+    if (row.painted) shown.swatch = row.swatch;
+    outcome.rows.push_back(shown);
+  }
+  outcome.selected = report.selectedRows;
+  outcome.accepted = report.response == kDialogAccept;
+  return outcome;
+}
+
+}  // namespace standin::host

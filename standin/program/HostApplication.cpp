@@ -1,0 +1,110 @@
+// The host application's entries. Create and modify go to the attribute database's own
+// entries and note what they wrote, for the host program's report.
+#include "standin/program/HostApplication.h"
+#include <algorithm>
+#include <type_traits>
+#include "addon/host/HostFiles.h"
+#include "standin/attributes/AttributeEntries.h"
+#include "standin/files/FileLibrary.h"
+
+namespace standin::host {
+namespace {
+
+constexpr HostResult kUnknownRequest = static_cast<HostResult>(0x82B00001u);
+constexpr HostResult kNoApplication = static_cast<HostResult>(0x82B00002u);
+
+HostApplication* active = nullptr;
+int contextTag;  // its address is the context the add-on is started with
+
+template <typename Entry>
+void Put(HostFunctionTable* table, int number, Entry entry) {
+  table->entries[number] = reinterpret_cast<void*>(entry);
+}
+
+}  // namespace
+
+HostApplication::HostApplication(AttributeDatabase* database, std::string helpFolder)
+    : database_(database), helpFolder_(std::move(helpFolder)) {
+  active = this;
+  BindAttributeDatabase(database_);
+}
+
+HostApplication::~HostApplication() {
+  BindAttributeDatabase(nullptr);
+  active = nullptr;
+}
+
+HostFunctionTable HostApplication::Table() const {
+  static_assert(std::is_same<decltype(&RegisterMenu), HostRegisterMenuEntry>::value);
+  static_assert(std::is_same<decltype(&InstallMenuHandler), HostInstallMenuHandlerEntry>::value);
+  static_assert(std::is_same<decltype(&Environment), HostEnvironmentEntry>::value);
+  HostFunctionTable table{};
+  InstallAttributeEntries(&table);
+  Put(&table, kEntryRegisterMenu, &RegisterMenu);
+  Put(&table, kEntryInstallMenuHandler, &InstallMenuHandler);
+  Put(&table, kEntryEnvironment, &Environment);
+  Put(&table, kEntryAttributeCreate, &CreateAttribute);
+  Put(&table, kEntryAttributeModify, &ModifyAttribute);
+  return table;
+}
+
+HostContext HostApplication::Context() const { return reinterpret_cast<HostContext>(&contextTag); }
+
+HostMenuHandler HostApplication::HandlerFor(int16_t list) const {
+  const auto found = std::find_if(handlers_.rbegin(), handlers_.rend(),
+                                  [&](const auto& handler) { return handler.first == list; });
+  return found == handlers_.rend() ? nullptr : found->second;
+}
+
+std::vector<WrittenMaterial> HostApplication::TakeWrittenMaterials() {
+  std::vector<WrittenMaterial> written;
+  written.swap(written_);
+  return written;
+}
+
+HostResult HostApplication::RegisterMenu(const MenuRegistration* registration) {
+  if (active == nullptr) return kNoApplication;
+  active->registrations_.push_back(*registration);
+  return 0;
+}
+
+HostResult HostApplication::InstallMenuHandler(HostContext context, int16_t list, HostMenuHandler handler) {
+  if (active == nullptr) return kNoApplication;
+  active->contexts_.push_back(context);
+  active->handlers_.emplace_back(list, handler);
+  return 0;
+}
+
+HostResult HostApplication::Environment(HostContext context, int32_t request, const void* value, void* result) {
+  if (active == nullptr) return kNoApplication;
+  active->contexts_.push_back(context);
+  if (request != kEnvironmentSpecialFolder || *static_cast<const int32_t*>(value) != kSpecialFolderHelp)
+    return kUnknownRequest;
+  HostFileLibrary::SetPath(static_cast<HostFileLocation*>(result), active->helpFolder_);
+  return 0;
+}
+
+HostResult HostApplication::CreateAttribute(HostContext context, AttributeRecord* record, int32_t reserved) {
+  const HostResult result = EntryAttributeCreate(context, record, reserved);
+  if (result == 0 && active != nullptr && record->type == kAttributeTypeMaterial) {
+    const int32_t index = active->database_->Search(record->type, RecordName(*record));
+    active->NoteWritten(*record, static_cast<int16_t>(index), true);
+  }
+  return result;
+}
+
+HostResult HostApplication::ModifyAttribute(HostContext context, AttributeRecord* record, int32_t reserved) {
+  const HostResult result = EntryAttributeModify(context, record, reserved);
+  if (result == 0 && active != nullptr && record->type == kAttributeTypeMaterial)
+    active->NoteWritten(*record, record->index, false);
+  return result;
+}
+
+void HostApplication::NoteWritten(const AttributeRecord& record, int16_t index, bool created) {
+  WrittenMaterial written{index, RecordName(record), created, {}, {}, record.fillIndex};
+  std::copy(std::begin(record.surfaceRgb), std::end(record.surfaceRgb), written.color);
+  std::copy(std::begin(record.specularRgb), std::end(record.specularRgb), written.color2);
+  written_.push_back(written);
+}
+
+}  // namespace standin::host

@@ -1,0 +1,61 @@
+// The host application's side of the function table: the menu entries 10 and 31, the
+// environment entry 71 and the attribute entries over a database, as one table of which
+// every other entry is null. One application is active at a time; its entries work on it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "addon/host/HostRecords.h"
+#include "standin/attributes/AttributeDatabase.h"
+
+namespace standin::host {
+
+// One material that a create or modify entry wrote successfully.
+struct WrittenMaterial {
+  int16_t index;
+  std::string name;
+  bool created;  // false: modified
+  double color[3];
+  double color2[3];
+  int16_t type4;
+};
+
+class HostApplication {
+ public:
+  // Binds `database` to the attribute entries; the special-folder query answers
+  // `helpFolder` (a path in the platform's path encoding).
+  HostApplication(AttributeDatabase* database, std::string helpFolder);
+  ~HostApplication();
+  HostApplication(const HostApplication&) = delete;
+  HostApplication& operator=(const HostApplication&) = delete;
+
+  HostFunctionTable Table() const;
+  // The context the host starts the add-on with.
+  HostContext Context() const;
+  const std::string& HelpFolder() const { return helpFolder_; }
+
+  const std::vector<MenuRegistration>& Registrations() const { return registrations_; }
+  // The handler installed for the menu of string list `list`, or nullptr.
+  HostMenuHandler HandlerFor(int16_t list) const;
+  // The context that each call of entry 31 or 71 received, in call order.
+  const std::vector<HostContext>& ContextsSeen() const { return contexts_; }
+  // The materials written since the last call, in the order written.
+  std::vector<WrittenMaterial> TakeWrittenMaterials();
+
+ private:
+  static HostResult RegisterMenu(const MenuRegistration* registration);
+  static HostResult InstallMenuHandler(HostContext context, int16_t list, HostMenuHandler handler);
+  static HostResult Environment(HostContext context, int32_t request, const void* value, void* result);
+  static HostResult CreateAttribute(HostContext context, AttributeRecord* record, int32_t reserved);
+  static HostResult ModifyAttribute(HostContext context, AttributeRecord* record, int32_t reserved);
+  void NoteWritten(const AttributeRecord& record, int16_t index, bool created);
+
+  AttributeDatabase* database_;
+  std::string helpFolder_;
+  std::vector<MenuRegistration> registrations_;
+  std::vector<std::pair<int16_t, HostMenuHandler>> handlers_;
+  std::vector<HostContext> contexts_;
+  std::vector<WrittenMaterial> written_;
+};
+
+}  // namespace standin::host

@@ -1,0 +1,73 @@
+// The import and materials commands over the host program, with the database file of --db.
+#include "standin/program/HostCommands.h"
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include "standin/attributes/AttributeFile.h"
+#include "standin/attributes/HostDefaults.h"
+#include "standin/base/Cp1251.h"
+
+namespace standin::host {
+namespace {
+
+// The database of --db, or the host's defaults when there is no file (yet).
+bool OpenDatabase(const std::optional<std::string>& path, AttributeDatabase* database, std::ostream& err) {
+  std::error_code error;
+  if (!path || !std::filesystem::exists(*path, error)) {
+    AddHostDefaults(database);
+    return true;
+  }
+  try {
+    *database = LoadAttributeDatabase(*path);
+    return true;
+  } catch (const AttributeFileError& e) {
+    err << "standin-host: " << e.what() << "\n";
+    return false;
+  }
+}
+
+}  // namespace
+
+int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostream& err) {
+  AttributeDatabase database;
+  if (!OpenDatabase(options.databasePath, &database, err)) return kExitUsage;
+  HostProgram host(&database);
+  std::string error;
+  if (!host.Load(options.modulePath, &error)) {
+    err << "standin-host: " << error << "\n";
+    return kExitUsage;
+  }
+  host.StartUp();
+  host.Import(options.script);
+  host.ShutDown(options.stop);
+  const HostReport report = host.Report();
+  out << (options.json ? ReportJson(report) : ReportText(report, options.terminalColour));
+  if (options.databasePath) {
+    try {
+      SaveAttributeDatabase(database, *options.databasePath);
+    } catch (const AttributeFileError& e) {
+      err << "standin-host: " << e.what() << "\n";
+      return kExitUsage;
+    }
+  }
+  return report.errors.empty() ? kExitOk : kExitAddOnError;
+}
+
+int RunMaterialsCommand(const std::optional<std::string>& databasePath, bool json,
+                        std::ostream& out, std::ostream& err) {
+  AttributeDatabase database;
+  if (!OpenDatabase(databasePath, &database, err)) return kExitUsage;
+  nlohmann::ordered_json materials = nlohmann::ordered_json::array();
+  for (const AttributeRecord& m : database.OfType(kAttributeTypeMaterial)) {
+    const auto colour = [](const double (&c)[3]) { return nlohmann::ordered_json::array({c[0], c[1], c[2]}); };
+    materials.push_back({{"index", m.index}, {"name", Cp1251ToUtf8(RecordName(m))},
+                         {"color", colour(m.surfaceRgb)}, {"color2", colour(m.specularRgb)},
+                         {"type4", m.fillIndex}});
+    if (!json)
+      out << m.index << "  " << Cp1251ToUtf8(RecordName(m)) << "  (" << m.surfaceRgb[0] << ", "
+          << m.surfaceRgb[1] << ", " << m.surfaceRgb[2] << ")  fill " << m.fillIndex << "\n";
+  }
+  if (json) out << nlohmann::ordered_json{{"materials", materials}}.dump(2) << "\n";
+  return kExitOk;
+}
+
+}  // namespace standin::host

@@ -1,0 +1,29 @@
+// The host program's two commands, as the command line gives them. Each returns the exit
+// status: 0 when the work ran, 2 for a usage error, a module that cannot be loaded or a
+// database file that cannot be used, 3 when an error left the add-on.
+#pragma once
+#include <optional>
+#include <ostream>
+#include <string>
+#include "standin/program/HostProgram.h"
+
+namespace standin::host {
+
+constexpr int kExitOk = 0;
+constexpr int kExitUsage = 2;
+constexpr int kExitAddOnError = 3;
+
+struct ImportOptions {
+  std::string modulePath;
+  std::optional<std::string> databasePath;
+  UserScript script;
+  bool stop = true;
+  bool json = false;
+  bool terminalColour = false;
+};
+
+int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostream& err);
+int RunMaterialsCommand(const std::optional<std::string>& databasePath, bool json,
+                        std::ostream& out, std::ostream& err);
+
+}  // namespace standin::host

@@ -1,0 +1,54 @@
+// What the host program saw of a session with the add-on: its description, the alerts and
+// the selection dialog of the import, the materials written, errors that left the add-on,
+// debug output and the result of every call into it. Texts are code page 1251.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+#include "standin/base/StandinControl.h"
+#include "standin/program/AddOnSession.h"
+#include "standin/program/HostApplication.h"
+
+namespace standin::host {
+
+struct DialogRow {
+  std::string name;
+  std::optional<std::array<int32_t, 3>> rgb;  // the colour as read from the file, when paired
+  std::optional<uint32_t> swatch;             // 0x00BBGGRR read back from the painted cell
+};
+
+struct DialogOutcome {
+  std::string info;
+  std::vector<DialogRow> rows;   // as they stood when the dialog closed
+  std::vector<int16_t> selected;
+  bool accepted = false;
+};
+
+// One run of the menu command.
+struct ImportOutcome {
+  std::optional<HostResult> result;  // none when an error left the command
+  std::vector<ShownAlert> alerts;
+  std::optional<DialogOutcome> dialog;
+  std::vector<WrittenMaterial> materials;
+  std::vector<LeftError> errors;
+};
+
+struct HostReport {
+  std::string addonName;
+  std::string addonDescription;
+  ImportOutcome import;
+  std::vector<LeftError> errors;  // every error of the session, the import's included
+  std::vector<std::string> debug;
+  std::vector<CallResult> results;
+};
+
+// "#rrggbb" of a Windows colour value 0x00BBGGRR.
+std::string SwatchHex(uint32_t colour);
+// One JSON object, texts in UTF-8, followed by a line break.
+std::string ReportJson(const HostReport& report);
+// The same for a person; `colour` draws the swatches with 24-bit terminal colour.
+std::string ReportText(const HostReport& report, bool colour);
+
+}  // namespace standin::host

@@ -1,0 +1,107 @@
+// standin-host: the stand-in host program's command line.
+#include <cstdio>
+#include <iostream>
+#include <CLI/CLI.hpp>
+#include "standin/base/Cp1251.h"
+#include "standin/program/HostCommands.h"
+#include "standin/program/ModuleLoader.h"
+#if defined(_WIN32)
+#  include <io.h>
+#  define isatty _isatty
+#  define fileno _fileno
+#else
+#  include <unistd.h>
+#endif
+
+using namespace standin::host;
+
+namespace {
+
+// --select and --select-name into the script; false (with a message) for a name that code
+// page 1251 cannot hold.
+bool ApplySelection(const std::string& select, const std::vector<std::string>& names,
+                    UserScript* script, std::string* error) {
+  if (!select.empty()) {
+    std::vector<int16_t> rows;
+    bool all = false;
+    ParseRowSelection(select, &rows, &all);
+    script->selectAll = all;
+    script->selectRows = rows;
+  }
+  for (const std::string& name : names) {
+    std::string converted;
+    if (!standin::Utf8ToCp1251(name, &converted)) {
+      *error = "--select-name " + name + ": not a code page 1251 text";
+      return false;
+    }
+    script->selectNames.push_back(converted);
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"The stand-in host: loads the Tintaro add-on and runs its import"};
+  app.require_subcommand(1);
+
+  ImportOptions options;
+  options.modulePath = DefaultModulePath();
+  std::string file;
+  std::string order;
+  std::string select;
+  std::vector<std::string> names;
+  std::string confirm = "yes";
+  bool cancelFile = false;
+  bool noStop = false;
+  std::string databasePath;
+
+  CLI::App* import = app.add_subcommand("import", "Run the add-on's import command on FILE");
+  import->add_option("FILE", file, "The colour file the user chooses")->required();
+  import->add_option("--module", options.modulePath, "The add-on module to load");
+  import->add_option("--db", databasePath, "Attribute database file, loaded before and saved after");
+  import->add_option("--order", order, "Order the dialog's rows")->check(CLI::IsMember({"name", "brightness"}));
+  import->add_option("--select", select, "Rows to select: all, none or like 1,3,7-9")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            std::vector<int16_t> rows;
+            bool all = false;
+            return ParseRowSelection(text, &rows, &all) ? std::string() : "not all, none or rows like 1,3,7-9";
+          },
+          "ROWS"));
+  import->add_option("--select-name", names, "Select the rows of this colour name (repeatable)");
+  import->add_option("--confirm", confirm, "Answer to the question for more than 50 colours")
+      ->check(CLI::IsMember({"yes", "no"}));
+  import->add_flag("--cancel", options.script.cancelDialog, "Press Cancel in the selection dialog");
+  import->add_flag("--cancel-file", cancelFile, "Cancel the file dialog");
+  import->add_flag("--no-stop", noStop, "Unload the add-on without stopping it");
+  import->add_flag("--json", options.json, "Print the report as JSON");
+
+  CLI::App* materials = app.add_subcommand("materials", "List the materials of the database");
+  materials->add_option("--db", databasePath, "Attribute database file");
+  bool materialsJson = false;
+  materials->add_flag("--json", materialsJson, "Print JSON");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int status = app.exit(e);
+    return status == 0 ? kExitOk : kExitUsage;
+  }
+
+  const std::optional<std::string> db = databasePath.empty() ? std::nullopt : std::optional(databasePath);
+  if (*materials) return RunMaterialsCommand(db, materialsJson, std::cout, std::cerr);
+
+  options.databasePath = db;
+  if (!cancelFile) options.script.file = file;
+  options.script.order = order;
+  options.script.confirm = confirm == "yes";
+  options.stop = !noStop;
+  options.terminalColour = isatty(fileno(stdout)) != 0;
+  std::string error;
+  if (!ApplySelection(select, names, &options.script, &error)) {
+    std::cerr << "standin-host: " << error << "\n";
+    return kExitUsage;
+  }
+  return RunImportCommand(options, std::cout, std::cerr);
+}

@@ -1,0 +1,71 @@
+// Text lines: the marker, the dropped high last byte, and the 1023-character limit of the
+// information text.
+#include "tests/addon/import/ReaderFixture.h"
+
+namespace {
+
+class ReaderTextTest : public ReaderTest {};
+
+TEST_F(ReaderTextTest, TextLinesAreAppendedWithoutTheirMarker) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string info;
+  };
+  const Row rows[] = {
+      {"plain", {"#hello world"}, "hello world\r\n"},
+      {"marker only", {"#"}, "\r\n"},
+      {"space marker", {"  indented"}, " indented\r\n"},
+      {"high last byte dropped", {"#abc\xE9"}, "abc\r\n"},
+      {"high byte inside kept", {"#\xE9t\xE9x"}, "\xE9t\xE9x\r\n"},
+      {"only a high byte", {"\xC0"}, "\r\n"},
+      {"high marker and high last", {"\xC0\xC1\xC2"}, "\xC1\r\n"},
+      {"order kept among colours", {"#one", "Red\t1\t2\t3", "-two", "", "*three"},
+       "one\r\ntwo\r\nthree\r\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const ReadOutcome outcome = ReadLines(row.lines);
+    EXPECT_EQ(outcome.result, ParseOk);
+    EXPECT_EQ(outcome.info, row.info);
+  }
+}
+
+TEST_F(ReaderTextTest, TextIsAppendedOnlyWhileItFitsIn1023Characters) {
+  struct Row {
+    size_t already;
+    size_t text;
+    bool appended;
+  };
+  const Row rows[] = {
+      {0, 1021, true}, {0, 1022, false}, {1000, 21, true}, {1000, 22, false}, {1021, 0, true},
+      {1022, 0, false}, {1023, 0, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.already << " + " << row.text);
+    const std::string already(row.already, 'i');
+    const std::string text(row.text, 't');
+    const ReadOutcome outcome = Read(testsupport::ColourFileBytes({"#" + text}), already);
+    EXPECT_EQ(outcome.result, ParseOk);
+    EXPECT_EQ(outcome.info, row.appended ? already + text + "\r\n" : already);
+    EXPECT_LE(outcome.info.size(), 1023u);
+  }
+}
+
+TEST_F(ReaderTextTest, ALaterShortLineIsStillAppendedWhenALongOneDidNotFit) {
+  const std::string longText(600, 'L');
+  const std::string shortText(10, 's');
+  const ReadOutcome outcome =
+      ReadLines({"#" + longText, "#" + longText, "#" + shortText, "Red\t1\t2\t3"});
+  EXPECT_EQ(outcome.result, ParseOk);
+  EXPECT_EQ(outcome.info, longText + "\r\n" + shortText + "\r\n");
+  EXPECT_EQ(outcome.colours.size(), 1u);
+}
+
+TEST_F(ReaderTextTest, ManyTextLinesNeverFillMoreThan1023Characters) {
+  const ReadOutcome outcome = ReadLines(std::vector<std::string>(300, "#abcdef"));
+  EXPECT_EQ(outcome.result, ParseOk);
+  EXPECT_EQ(outcome.info.size(), 1016u);  // 127 lines of 8 characters; the 128th would need 1024
+}
+
+}  // namespace

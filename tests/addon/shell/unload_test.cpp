@@ -1,0 +1,125 @@
+// Unloading the module: the note when the host never stopped it, the module's path in it,
+// and the resource module that goes with the module.
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include "addon/host/HostResources.h"
+#include "addon/resources/ModuleResources.h"
+#include "addon/shell/ModuleIdentity.h"
+#include "tests/addon/shell/ShellFixture.h"
+
+namespace shelltest {
+namespace {
+
+using UnloadTest = ShellTest;
+
+constexpr const char* kNotePrefix = "Abnormal add-on termination (\"";
+constexpr const char* kNoteSuffix = "\")";
+
+// The path that the note names, or the whole note when it is not one.
+std::string NotedPath(const std::string& note) {
+  const std::string prefix = kNotePrefix;
+  const std::string suffix = kNoteSuffix;
+  if (note.compare(0, prefix.size(), prefix) != 0 || note.size() < prefix.size() + suffix.size() ||
+      note.compare(note.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return note;
+  return note.substr(prefix.size(), note.size() - prefix.size() - suffix.size());
+}
+
+std::string FileNameOf(const std::string& path) {
+  std::string name = path.substr(path.find_last_of("/\\") + 1);
+#if defined(_WIN32)
+  std::transform(name.begin(), name.end(), name.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
+#endif
+  return name;
+}
+
+void StartUp(standin::host::AddOnSession* session, const standin::host::HostApplication& application) {
+  session->SetImports(application.Table());
+  session->RegisterMenu();
+  ASSERT_EQ(session->Start(application.Context()), 0);
+}
+
+TEST_F(UnloadTest, UnloadingWhileStartedWritesExactlyTwoDebugOutputs) {
+  StartUp(&session_, application_);
+  session_.Unload();
+  ASSERT_EQ(standin::DebugOutputs().size(), 2u);
+  const std::string path = NotedPath(standin::DebugOutputs()[0]);
+  EXPECT_EQ(FileNameOf(path), FileNameOf(hosttest::ModulePath())) << standin::DebugOutputs()[0];
+  EXPECT_EQ(standin::DebugOutputs()[1], "\n");
+}
+
+TEST_F(UnloadTest, UnloadingAfterStopWritesNothing) {
+  StartUp(&session_, application_);
+  EXPECT_EQ(session_.Stop(), 0);
+  session_.Unload();
+  EXPECT_TRUE(standin::DebugOutputs().empty());
+}
+
+TEST_F(UnloadTest, TheModuleIdentityEqualsTheResource) {
+  const HostResModuleId id = AddResourceModule(session_.Module()->Instance());
+  const uint8_t* data = nullptr;
+  uint32_t size = 0;
+  ASSERT_TRUE(standin::FindModuleResource(kResourceKindModuleIdentity, 32500, id, &data, &size));
+  ASSERT_EQ(size, 12u);
+  const uint32_t expected[3] = {8, kModuleIdentity.first, kModuleIdentity.second};
+  EXPECT_EQ(std::memcmp(data, expected, sizeof expected), 0);
+  RemoveResourceModule(id);
+}
+
+TEST_F(UnloadTest, TheOwnResourceModuleIsAddedWithoutChangingTheActiveOneAndRemovedAtUnload) {
+  session_.Unload();
+  const HostResModuleId before = GetActiveResourceModule();
+  std::string error;
+  ASSERT_TRUE(session_.Load(hosttest::ModulePath(), &error)) << error;
+  EXPECT_EQ(GetActiveResourceModule(), before);
+  session_.FetchExports(&exports_);
+  session_.SetImports(application_.Table());
+  AddOnEnvironment environment{};
+  ASSERT_EQ(session_.Describe(&environment), 1);  // its strings are found
+  EXPECT_EQ(GetActiveResourceModule(), before);
+  session_.Unload();
+  EXPECT_TRUE(standin::LiveObjects().empty()) << ::testing::PrintToString(standin::LiveObjects());
+}
+
+// A module in a folder whose path is longer than the 259 characters the module keeps.
+TEST_F(UnloadTest, ALongModulePathIsCutToTheBufferAndStaysTerminated) {
+  session_.Unload();
+  const std::filesystem::path top = std::filesystem::temp_directory_path() / "tintaro-long-path";
+  std::error_code removed;
+  std::filesystem::remove_all(top, removed);
+  std::filesystem::path folder = top;
+  for (int i = 0; i < 6; ++i) folder /= std::string(50, static_cast<char>('a' + i));
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  const std::filesystem::path copy = folder / std::filesystem::path(hosttest::ModulePath()).filename();
+  std::error_code copied;
+  std::filesystem::copy_file(hosttest::ModulePath(), copy,
+                              std::filesystem::copy_options::overwrite_existing, copied);
+#if defined(_WIN32)
+  // Windows takes a path beyond MAX_PATH only in its long form.
+  const std::string loadPath = "\\\\?\\" + std::filesystem::absolute(copy).string();
+#else
+  const std::string loadPath = copy.string();
+#endif
+  std::string error;
+  if (made || copied || !session_.Load(loadPath, &error)) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "this Windows cannot load a module from a path of " << copy.string().size()
+                 << " characters: " << error << made.message() << copied.message();
+#else
+    FAIL() << error << made.message() << copied.message();
+#endif
+  }
+  session_.FetchExports(&exports_);
+  StartUp(&session_, application_);
+  session_.Unload();
+  ASSERT_EQ(standin::DebugOutputs().size(), 2u);
+  const std::string path = NotedPath(standin::DebugOutputs()[0]);
+  EXPECT_EQ(path.size(), 259u);
+  EXPECT_EQ(path, loadPath.substr(0, 259));
+  std::filesystem::remove_all(top, removed);
+}
+
+}  // namespace
+}  // namespace shelltest

@@ -1,9 +1,0 @@
-// The other module's side: an index check of a record list that fails.
-#define CORE_THROWER_BUILDING
-#include "tests/core/CoreThrower.h"
-#include "core/VAArray.h"
-
-extern "C" void ThrowFromOtherModule(uint32_t index) {
-  VAArray<short> empty(4);
-  (void)empty[index];
-}

@@ -1,0 +1,155 @@
+// The host program's commands as the command line runs them: the JSON report, the exit
+// status and the database file of --db.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include "standin/base/StandinControl.h"
+#include "standin/program/HostCommands.h"
+#include "tests/standin/program/ModulePath.h"
+#include "tests/support/ColourFileBytes.h"
+
+namespace hosttest {
+namespace {
+
+using standin::host::ImportOptions;
+using standin::host::RunImportCommand;
+
+class CommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    standin::ResetFaults();
+    folder_ = std::filesystem::temp_directory_path() /
+              (std::string("tintaro-cmd-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    std::ofstream(folder_ / "c.pal", std::ios::binary)
+        << testsupport::ColourFileBytes({"#Info", "RAL 3000\t175\t43\t30", "RAL 1000\t190\t189\t127"});
+    options_.modulePath = ModulePath();
+    options_.script.file = (folder_ / "c.pal").string();
+    options_.json = true;
+  }
+  void TearDown() override {
+    standin::ResetFaults();
+    std::filesystem::remove_all(folder_);
+    EXPECT_TRUE(standin::LiveObjects().empty()) << ::testing::PrintToString(standin::LiveObjects());
+  }
+
+  // Runs the import; its exit status, with the JSON report in `report`.
+  int Run(nlohmann::json* report) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunImportCommand(options_, out, err);
+    error_ = err.str();
+    *report = out.str().empty() ? nlohmann::json() : nlohmann::json::parse(out.str());
+    return status;
+  }
+
+  std::filesystem::path folder_;
+  ImportOptions options_;
+  std::string error_;
+};
+
+TEST_F(CommandTest, JsonReportHoldsTheWholeSessionInOrder) {
+  nlohmann::ordered_json report;
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(RunImportCommand(options_, out, err), standin::host::kExitOk) << err.str();
+  report = nlohmann::ordered_json::parse(out.str());
+  std::vector<std::string> keys;
+  for (const auto& item : report.items()) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"addon", "alerts", "dialog", "materials", "errors", "debug", "results"}));
+  EXPECT_EQ(report["addon"]["name"], "Tintaro");
+  EXPECT_EQ(report["dialog"]["info"], "Info\r\n");
+  EXPECT_EQ(report["dialog"]["rows"][0]["name"], "RAL 1000");
+  EXPECT_EQ(report["dialog"]["rows"][0]["rgb"].get<std::vector<int>>(), (std::vector<int>{190, 189, 127}));
+  EXPECT_EQ(report["dialog"]["rows"][0]["swatch"], "#BEBD7F");
+  EXPECT_EQ(report["dialog"]["response"], "accept");
+  ASSERT_EQ(report["materials"].size(), 1u);
+  EXPECT_EQ(report["materials"][0]["action"], "created");
+  // The doubles read back exactly.
+  EXPECT_EQ(report["materials"][0]["color"][0].get<double>(), 190 * (1.0 / 255.0));
+  std::vector<std::string> calls;
+  for (const auto& result : report["results"]) calls.push_back(result["call"]);
+  EXPECT_EQ(calls, (std::vector<std::string>{"SetImportedFuncAddrs", "GetExportedFuncAddrs", "DescribeAddOn",
+                                             "RegisterAddOnMenu", "StartAddOn", "menu command", "StopAddOn"}));
+  EXPECT_TRUE(report["debug"].empty());
+}
+
+TEST_F(CommandTest, AnErrorLeavingTheAddOnIsReportedWithStatus3) {
+  standin::FailNth("append", 1);
+  nlohmann::json report;
+  EXPECT_EQ(Run(&report), standin::host::kExitAddOnError);
+  ASSERT_EQ(report["errors"].size(), 1u);
+  EXPECT_EQ(report["errors"][0]["class"], "BMOutOfMemoryException");
+  EXPECT_EQ(report["errors"][0]["id"], -108);
+  EXPECT_EQ(report["errors"][0]["description"], "Korvenal memory manager out of memory.");
+  EXPECT_TRUE(report["results"][5]["result"].is_null());
+  EXPECT_EQ(report["results"][6]["call"], "StopAddOn");  // the host went on
+}
+
+TEST_F(CommandTest, UnloadingWithoutStopShowsTheDebugNote) {
+  options_.stop = false;
+  nlohmann::json report;
+  ASSERT_EQ(Run(&report), standin::host::kExitOk);
+  ASSERT_EQ(report["debug"].size(), 2u);
+  EXPECT_EQ(report["debug"][1], "\n");
+}
+
+TEST_F(CommandTest, AModuleThatCannotBeLoadedIsAUsageError) {
+  options_.modulePath = (folder_ / "c.pal").string();
+  nlohmann::json report;
+  EXPECT_EQ(Run(&report), standin::host::kExitUsage);
+  EXPECT_TRUE(report.is_null());
+  EXPECT_NE(error_.find("cannot load"), std::string::npos) << error_;
+}
+
+TEST_F(CommandTest, DatabaseFileIsCreatedThenModifiedByTheSameColours) {
+  options_.databasePath = (folder_ / "db.json").string();
+  nlohmann::json first;
+  ASSERT_EQ(Run(&first), standin::host::kExitOk) << error_;
+  ASSERT_TRUE(std::filesystem::exists(*options_.databasePath));
+  nlohmann::json second;
+  ASSERT_EQ(Run(&second), standin::host::kExitOk) << error_;
+  EXPECT_EQ(first["materials"][0]["action"], "created");
+  EXPECT_EQ(second["materials"][0]["action"], "modified");
+  EXPECT_EQ(second["materials"][0]["index"], first["materials"][0]["index"]);
+}
+
+TEST_F(CommandTest, ADamagedDatabaseFileIsReportedAndNeverOverwritten) {
+  options_.databasePath = (folder_ / "db.json").string();
+  std::ofstream(*options_.databasePath) << "{ not json";
+  nlohmann::json report;
+  EXPECT_EQ(Run(&report), standin::host::kExitUsage);
+  EXPECT_FALSE(error_.empty());
+  std::ifstream in(*options_.databasePath);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "{ not json");
+}
+
+TEST_F(CommandTest, RowSelectionsAreReadAsTheCommandLineGivesThem) {
+  struct Row {
+    const char* text;
+    bool valid;
+    bool all;
+    std::vector<int16_t> rows;
+  };
+  const Row rows[] = {
+      {"all", true, true, {}},        {"none", true, false, {}},       {"1,3,7-9", true, false, {1, 3, 7, 8, 9}},
+      {"2", true, false, {2}},        {"0", false, false, {}},         {"3-1", false, false, {}},
+      {"1-", false, false, {}},       {"x", false, false, {}},         {"", false, false, {}},
+      {"1,,2", false, false, {}},     {"40000", false, false, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    std::vector<int16_t> parsed;
+    bool all = false;
+    ASSERT_EQ(standin::host::ParseRowSelection(row.text, &parsed, &all), row.valid);
+    if (!row.valid) continue;
+    EXPECT_EQ(all, row.all);
+    EXPECT_EQ(parsed, row.rows);
+  }
+}
+
+}  // namespace
+}  // namespace hosttest

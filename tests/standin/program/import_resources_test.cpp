@@ -1,0 +1,112 @@
+// The add-on's resource module is active only around the add-on's own resources: the file
+// dialog and the host's attribute entries see the module that was active when the command
+// began, and every way out of the command leaves that module active.
+#include "addon/host/HostResourceTable.h"
+#include "addon/host/HostResources.h"
+#include "standin/files/FileDialogScript.h"
+#include "tests/standin/program/ImportFixture.h"
+
+namespace hosttest {
+namespace {
+
+HostFunctionTable applicationTable;
+struct EntryCall {
+  int entry;
+  HostResModuleId activeModule;
+};
+std::vector<EntryCall> entryCalls;
+
+template <typename Entry, int Number, typename... Args>
+HostResult Noting(HostContext context, Args... args) {
+  entryCalls.push_back({Number, GetActiveResourceModule()});
+  return reinterpret_cast<Entry>(applicationTable.entries[Number])(context, args...);
+}
+
+template <typename Entry, int Number, typename... Args>
+void Wrap(HostFunctionTable* table) {
+  table->entries[Number] = reinterpret_cast<void*>(&Noting<Entry, Number, Args...>);
+}
+
+const HostResourceTable kHostsOwnResources{0, nullptr};
+
+class ImportResourcesTest : public ImportTest {
+ protected:
+  void SetUp() override {
+    ImportTest::SetUp();
+    applicationTable = host_.Application().Table();
+    HostFunctionTable table = applicationTable;
+    Wrap<HostAttributeCountEntry, kEntryAttributeCount, int32_t, int16_t*>(&table);
+    Wrap<HostAttributeGetEntry, kEntryAttributeGet, AttributeRecord*>(&table);
+    Wrap<HostAttributeCreateEntry, kEntryAttributeCreate, AttributeRecord*, int32_t>(&table);
+    Wrap<HostAttributeModifyEntry, kEntryAttributeModify, AttributeRecord*, int32_t>(&table);
+    Wrap<HostAttributeSearchEntry, kEntryAttributeSearch, AttributeRecord*>(&table);
+    host_.Session().SetImports(table);
+    // A module of the host's own stands active, as in the host, so that restoring any
+    // other module, none included, is seen.
+    hostsModule_ = standin::AddTableResourceModule(&kHostsOwnResources);
+    previous_ = SetActiveResourceModule(hostsModule_);
+  }
+  void TearDown() override {
+    SetActiveResourceModule(previous_);
+    RemoveResourceModule(hostsModule_);
+    ImportTest::TearDown();
+  }
+
+  HostResModuleId hostsModule_ = kNoResourceModule;
+  HostResModuleId previous_ = kNoResourceModule;
+};
+
+TEST_F(ImportResourcesTest, OnlyTheAddOnsOwnResourcesSeeItsModule) {
+  const std::vector<std::string> colours = {"#RAL", "RAL 3000\t175\t43\t30", "RAL 1000\t190\t189\t127"};
+  const std::string good = ColourFile("good.pal", colours);
+  struct Row {
+    const char* what;
+    std::optional<std::string> file;
+    bool cancelDialog;
+    const char* failing;  // the operation whose first call fails, or none
+    std::vector<int16_t> alerts;
+    std::vector<int> entries;  // the attribute entries called, in order
+  };
+  const std::vector<int> creating = {96, 90, 91, 91, 91, 93, 96, 93};
+  const std::vector<int> modifying = {96, 91, 94, 96, 91, 94};
+  const Row rows[] = {
+      {"file dialog cancelled", std::nullopt, false, nullptr, {}, {}},
+      {"text lines only", ColourFile("text.pal", {"#only text"}), false, nullptr, {32557}, {}},
+      {"a colour line without a tab", ColourFile("notab.pal", {"RAL 1000 1 2 3"}), false, nullptr,
+       {32555, 32556}, {}},
+      {"a file that is missing", Native("missing.pal"), false, nullptr, {32556}, {}},
+      {"numbers that cannot be read", ColourFile("abort.pal", {"RAL 1000\tx"}), false, nullptr, {}, {}},
+      {"an error leaving the command", good, false, "append", {}, {}},
+      {"selection dialog cancelled", good, true, nullptr, {}, {}},
+      {"accepted: both colours created", good, false, nullptr, {}, creating},
+      {"accepted again: both modified", good, false, nullptr, {}, modifying},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    standin::ResetFaults();
+    if (row.failing) standin::FailNth(row.failing, 1);
+    entryCalls.clear();
+    standin::host::UserScript script;
+    script.file = row.file;
+    script.cancelDialog = row.cancelDialog;
+    script.selectAll = true;
+    const standin::host::ImportOutcome outcome = Import(script);
+    EXPECT_EQ(outcome.errors.size(), row.failing ? 1u : 0u);
+    // The alerts found their texts, so the add-on's module was active for them.
+    EXPECT_EQ(AlertIds(outcome), row.alerts);
+    for (const standin::ShownAlert& alert : outcome.alerts) EXPECT_FALSE(alert.text.empty());
+
+    ASSERT_EQ(standin::FileDialogsShown(), 1);
+    EXPECT_EQ(standin::LastFileDialog().activeModule, hostsModule_);
+    std::vector<int> entries;
+    for (const EntryCall& call : entryCalls) {
+      entries.push_back(call.entry);
+      EXPECT_EQ(call.activeModule, hostsModule_) << "entry " << call.entry;
+    }
+    EXPECT_EQ(entries, row.entries);
+    EXPECT_EQ(GetActiveResourceModule(), hostsModule_);
+  }
+}
+
+}  // namespace
+}  // namespace hosttest

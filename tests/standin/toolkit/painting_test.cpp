@@ -1,0 +1,133 @@
+// Painting of owner-drawn cells: one update event per row and owner-drawn column with the
+// cell's size and a device context whose origin is the cell's top-left, only while shown
+// and not suspended; what was painted is kept per row.
+#include <vector>
+
+#include "standin/toolkit/ListPainting.h"
+#include "tests/standin/toolkit/ToolkitFixture.h"
+
+namespace testdialogs {
+namespace {
+
+using PaintingTest = ToolkitTest;
+
+constexpr COLORREF kMark = RGB(1, 2, 3);
+
+struct Cell {
+  int16_t row, column, width, height;
+  bool separator;
+};
+
+// Sets up three rows and a separator when the dialog opens, marks each cell's top-left
+// pixel, and on a button click redraws with drawing suspended and then resumed.
+class Painter : public HostPanelObserver, public HostListBoxObserver, public HostButtonObserver {
+ public:
+  explicit Painter(BoundDialog& bound) : bound_(bound) {
+    bound_.dialog.Attach(static_cast<HostPanelObserver&>(*this));
+    bound_.list.Attach(*this);
+    bound_.ok.Attach(*this);
+  }
+  ~Painter() override {
+    bound_.dialog.Detach(static_cast<HostPanelObserver&>(*this));
+    bound_.list.Detach(*this);
+    bound_.ok.Detach(*this);
+  }
+
+  void PanelOpened(const HostPanelOpenEvent&) override {
+    HostMultiSelListBox& list = bound_.list;
+    list.SetColumnCount(2);
+    list.SetColumnGeometry(1, 0, 52, 0x100, 0);
+    list.SetColumnGeometry(2, 52, list.GetItemWidth(), 0, 0x1000);
+    list.SetColumnOwnerDrawn(1, true);
+    for (int i = 0; i < 3; ++i) list.AppendItem();
+    list.AppendSeparator();
+    list.Redraw();  // not shown yet: nothing is painted
+    paintedBeforeShown = standin::CellsPainted(list);
+  }
+  void ListBoxItemUpdate(const HostListBoxItemUpdateEvent& event) override {
+    cells.push_back({event.GetListItem(), event.GetColumn(), event.GetWidth(), event.GetHeight(),
+                     event.IsSeparator()});
+    const RECT corner{0, 0, 1, 1};
+    HBRUSH brush = CreateSolidBrush(kMark);
+    FillRect(event.GetDrawContext(), &corner, brush);
+    DeleteObject(brush);
+  }
+  void ButtonClicked(const HostButtonClickEvent&) override {
+    const size_t before = cells.size();
+    bound_.list.DisableDraw();
+    bound_.list.Redraw();
+    whileSuspended = cells.size() - before;
+    bound_.list.EnableDraw();
+    afterResume = cells.size() - before;
+    bound_.dialog.PostCloseRequest(kDialogAccept);
+  }
+
+  std::vector<Cell> cells;
+  int32_t paintedBeforeShown = -1;
+  size_t whileSuspended = 0;
+  size_t afterResume = 0;
+
+ private:
+  BoundDialog& bound_;
+};
+
+TEST_F(PaintingTest, OpeningPaintsEachRowOfTheOwnerDrawnColumnOnce) {
+  BoundDialog bound;
+  Painter painter(bound);
+  EXPECT_FALSE(bound.dialog.Invoke());
+  EXPECT_EQ(painter.paintedBeforeShown, 0);
+  ASSERT_EQ(painter.cells.size(), 4u);
+  for (int16_t row = 1; row <= 4; ++row) {
+    SCOPED_TRACE(row);
+    const Cell& cell = painter.cells[row - 1];
+    EXPECT_EQ(cell.row, row);
+    EXPECT_EQ(cell.column, 1);
+    EXPECT_EQ(cell.width, 52);
+    EXPECT_EQ(cell.height, 20);
+    EXPECT_EQ(cell.separator, row == 4);
+  }
+}
+
+TEST_F(PaintingTest, EachCellKeepsWhatWasPaintedAtItsOwnOrigin) {
+  BoundDialog bound;
+  Painter painter(bound);
+  bound.dialog.Invoke();
+  for (int16_t row = 1; row <= 4; ++row) {
+    SCOPED_TRACE(row);
+    standin::CellImage image;
+    ASSERT_TRUE(standin::PaintedCellImage(bound.list, row, 1, &image));
+    EXPECT_EQ(image.width, 52);
+    EXPECT_EQ(image.height, 20);
+    EXPECT_EQ(image.At(0, 0), kMark);
+    EXPECT_EQ(image.At(1, 0), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(image.At(51, 19), GetSysColor(COLOR_WINDOW));
+    COLORREF centre = 0;
+    ASSERT_TRUE(standin::PaintedSwatch(bound.list, row, 1, &centre));
+    EXPECT_EQ(centre, GetSysColor(COLOR_WINDOW));
+  }
+  standin::CellImage none;
+  EXPECT_FALSE(standin::PaintedCellImage(bound.list, 1, 2, &none));
+  EXPECT_FALSE(standin::PaintedCellImage(bound.list, 5, 1, &none));
+}
+
+TEST_F(PaintingTest, SuspendedDrawingPaintsNothingUntilResumed) {
+  BoundDialog bound;
+  Painter painter(bound);
+  standin::ScriptDialog({standin::PressButton(1)});
+  EXPECT_TRUE(bound.dialog.Invoke());
+  EXPECT_EQ(painter.whileSuspended, 0u);
+  EXPECT_EQ(painter.afterResume, 4u);
+}
+
+#if !defined(_WIN32)
+TEST_F(PaintingTest, EveryBrushMadeWhilePaintingIsDeleted) {
+  BoundDialog bound;
+  Painter painter(bound);
+  bound.dialog.Invoke();
+  EXPECT_EQ(painter.cells.size(), 4u);
+  EXPECT_EQ(standin::LiveCount("brush"), 0);
+}
+#endif
+
+}  // namespace
+}  // namespace testdialogs

@@ -10,13 +10,14 @@
 #include "addon/import/MaterialWriter.h"
 #include "addon/state/ModuleState.h"
 #include "standin/attributes/AttributeDatabase.h"
-#include "standin/attributes/AttributeEntries.h"
 #include "standin/attributes/AttributeTrace.h"
+#include "standin/program/HostApplication.h"
 
 namespace {
 
 struct FullDatabase {
   standin::AttributeDatabase database;
+  standin::host::HostApplication application{&database, ""};
   VAArray<RalData> colours{50};
 
   FullDatabase() {
@@ -29,9 +30,8 @@ struct FullDatabase {
       database.Add(material);
       colours.Push(colour);
     }
-    standin::InstallAttributeEntries(&Module().tableCopy);
+    Module().tableCopy = application.Table();
     Module().importsSet = true;
-    standin::BindAttributeDatabase(&database);
   }
 };
 
@@ -44,7 +44,8 @@ void BM_WriteMaterials(benchmark::State& state) {
   for (auto _ : state) {
     WriteMaterials(&full.colours, &selection);
     state.PauseTiming();
-    standin::ClearAttributeTrace();  // the host's record of the calls would only grow
+    standin::ClearAttributeTrace();  // the host's records of the calls would only grow
+    full.application.TakeWrittenMaterials();
     state.ResumeTiming();
   }
   if (full.database.Count(kAttributeTypeMaterial) != bench::kLargeColourCount)

@@ -4,10 +4,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include "addon/host/HostTypes.h"
 
 static_assert(sizeof(void*) == 4, "the host's records carry 32-bit addresses");
 
-using HostResult = int32_t;
 using HostContext = struct HostContextTag*;  // opaque; passed first to every entry but 10
 
 // ---- Attribute database -------------------------------------------------------------
@@ -133,6 +133,34 @@ struct HostFunctionTable {
   void* entries[kHostFunctionCount];  // numbered from 0; null where the host offers nothing
 };
 static_assert(sizeof(HostFunctionTable) == 1560);
+
+// Each entry number with its signature, paired here once. The add-on reads its entries and
+// the host fills its table only through HostEntryAt and SetHostEntry, so a function of the
+// wrong signature in a place does not compile.
+template <HostEntryNumber Number> struct HostEntry;
+template <> struct HostEntry<kEntryRegisterMenu> { using Function = HostRegisterMenuEntry; };
+template <> struct HostEntry<kEntryInstallMenuHandler> { using Function = HostInstallMenuHandlerEntry; };
+template <> struct HostEntry<kEntryEnvironment> { using Function = HostEnvironmentEntry; };
+template <> struct HostEntry<kEntryAttributeCount> { using Function = HostAttributeCountEntry; };
+template <> struct HostEntry<kEntryAttributeGet> { using Function = HostAttributeGetEntry; };
+template <> struct HostEntry<kEntryAttributeCreate> { using Function = HostAttributeCreateEntry; };
+template <> struct HostEntry<kEntryAttributeModify> { using Function = HostAttributeModifyEntry; };
+template <> struct HostEntry<kEntryAttributeSearch> { using Function = HostAttributeSearchEntry; };
+
+template <HostEntryNumber Number>
+using HostEntryFunction = typename HostEntry<Number>::Function;
+
+// The entry in its place, or null.
+template <HostEntryNumber Number>
+HostEntryFunction<Number> HostEntryAt(const HostFunctionTable& table) {
+  return reinterpret_cast<HostEntryFunction<Number>>(table.entries[Number]);
+}
+
+// Puts `function` (null allowed) in its place; the parameter's type is the check.
+template <HostEntryNumber Number>
+void SetHostEntry(HostFunctionTable* table, HostEntryFunction<Number> function) {
+  table->entries[Number] = reinterpret_cast<void*>(function);
+}
 
 // ---- The add-on's exports and callbacks -----------------------------------------------
 

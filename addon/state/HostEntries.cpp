@@ -4,14 +4,9 @@
 
 namespace {
 
-template <typename Entry>
-Entry EntryAt(int number) {
-  return reinterpret_cast<Entry>(Module().tableCopy.entries[number]);
-}
-
-template <typename Entry, typename... Args>
-HostResult CallWithContext(int number, Args... args) {
-  const Entry entry = EntryAt<Entry>(number);
+template <HostEntryNumber Number, typename... Args>
+HostResult CallWithContext(Args... args) {
+  const auto entry = HostEntryAt<Number>(Module().tableCopy);
   if (entry == nullptr) return ErrHostFunctionMissing;
   return entry(Module().hostContext, args...);
 }
@@ -19,35 +14,35 @@ HostResult CallWithContext(int number, Args... args) {
 }  // namespace
 
 HostResult HostRegisterMenu(const MenuRegistration* registration) {
-  const auto entry = EntryAt<HostRegisterMenuEntry>(kEntryRegisterMenu);
+  const auto entry = HostEntryAt<kEntryRegisterMenu>(Module().tableCopy);
   if (entry == nullptr) return ErrHostFunctionMissing;
   return entry(registration);
 }
 
 HostResult HostInstallMenuHandler(int16_t menuTextList, HostMenuHandler handler) {
-  return CallWithContext<HostInstallMenuHandlerEntry>(kEntryInstallMenuHandler, menuTextList, handler);
+  return CallWithContext<kEntryInstallMenuHandler>(menuTextList, handler);
 }
 
 HostResult HostEnvironment(int32_t request, const void* value, void* result) {
-  return CallWithContext<HostEnvironmentEntry>(kEntryEnvironment, request, value, result);
+  return CallWithContext<kEntryEnvironment>(request, value, result);
 }
 
 HostResult HostAttributeCount(int32_t type, int16_t* count) {
-  return CallWithContext<HostAttributeCountEntry>(kEntryAttributeCount, type, count);
+  return CallWithContext<kEntryAttributeCount>(type, count);
 }
 
 HostResult HostAttributeGet(AttributeRecord* record) {
-  return CallWithContext<HostAttributeGetEntry>(kEntryAttributeGet, record);
+  return CallWithContext<kEntryAttributeGet>(record);
 }
 
 HostResult HostAttributeCreate(AttributeRecord* record, int32_t reserved) {
-  return CallWithContext<HostAttributeCreateEntry>(kEntryAttributeCreate, record, reserved);
+  return CallWithContext<kEntryAttributeCreate>(record, reserved);
 }
 
 HostResult HostAttributeModify(AttributeRecord* record, int32_t reserved) {
-  return CallWithContext<HostAttributeModifyEntry>(kEntryAttributeModify, record, reserved);
+  return CallWithContext<kEntryAttributeModify>(record, reserved);
 }
 
 HostResult HostAttributeSearch(AttributeRecord* record) {
-  return CallWithContext<HostAttributeSearchEntry>(kEntryAttributeSearch, record);
+  return CallWithContext<kEntryAttributeSearch>(record);
 }

@@ -1,17 +1,10 @@
 // The attribute entries over the bound database, with fault injection and the trace.
 #include "standin/attributes/AttributeEntries.h"
-#include <type_traits>
 #include "standin/attributes/AttributeObject.h"
 #include "standin/attributes/AttributeTrace.h"
 #include "standin/base/StandinControl.h"
 
 namespace standin {
-
-static_assert(std::is_same<decltype(&EntryAttributeCount), HostAttributeCountEntry>::value);
-static_assert(std::is_same<decltype(&EntryAttributeGet), HostAttributeGetEntry>::value);
-static_assert(std::is_same<decltype(&EntryAttributeCreate), HostAttributeCreateEntry>::value);
-static_assert(std::is_same<decltype(&EntryAttributeModify), HostAttributeModifyEntry>::value);
-static_assert(std::is_same<decltype(&EntryAttributeSearch), HostAttributeSearchEntry>::value);
 
 namespace {
 
@@ -90,14 +83,6 @@ HostResult EntryAttributeSearch(HostContext, AttributeRecord* record) {
   });
   TraceRecordCall(kEntryAttributeSearch, *record, record->index, result);
   return result;
-}
-
-void InstallAttributeEntries(HostFunctionTable* table) {
-  table->entries[kEntryAttributeCount] = reinterpret_cast<void*>(&EntryAttributeCount);
-  table->entries[kEntryAttributeGet] = reinterpret_cast<void*>(&EntryAttributeGet);
-  table->entries[kEntryAttributeCreate] = reinterpret_cast<void*>(&EntryAttributeCreate);
-  table->entries[kEntryAttributeModify] = reinterpret_cast<void*>(&EntryAttributeModify);
-  table->entries[kEntryAttributeSearch] = reinterpret_cast<void*>(&EntryAttributeSearch);
 }
 
 }  // namespace standin

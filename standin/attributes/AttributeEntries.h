@@ -1,6 +1,7 @@
 // The host's attribute entries 90, 91, 93, 94 and 96, working on the database bound with
-// BindAttributeDatabase. Every call asks the fault injection once ("entry"), fails without
-// effect when told to, and is recorded in the trace.
+// BindAttributeDatabase; the host application puts them in its table. Every call asks the
+// fault injection once ("entry"), fails without effect when told to, and is recorded in the
+// trace.
 #pragma once
 #include <cstdint>
 #include "addon/host/HostRecords.h"
@@ -21,8 +22,5 @@ HostResult EntryAttributeModify(HostContext context, AttributeRecord* record, in
 // Finds the attribute of the record's type with exactly the record's name and writes its
 // index into the record.
 HostResult EntryAttributeSearch(HostContext context, AttributeRecord* record);              // 96
-
-// Puts the five entries into their places of `table`; the other places are left alone.
-void InstallAttributeEntries(HostFunctionTable* table);
 
 }  // namespace standin

@@ -2,7 +2,6 @@
 // entries and note what they wrote, for the host program's report.
 #include "standin/program/HostApplication.h"
 #include <algorithm>
-#include <type_traits>
 #include "addon/host/HostFiles.h"
 #include "standin/attributes/AttributeEntries.h"
 #include "standin/files/FileLibrary.h"
@@ -15,11 +14,6 @@ constexpr HostResult kNoApplication = static_cast<HostResult>(0x82B00002u);
 
 HostApplication* active = nullptr;
 int contextTag;  // its address is the context the add-on is started with
-
-template <typename Entry>
-void Put(HostFunctionTable* table, int number, Entry entry) {
-  table->entries[number] = reinterpret_cast<void*>(entry);
-}
 
 }  // namespace
 
@@ -34,17 +28,17 @@ HostApplication::~HostApplication() {
   active = nullptr;
 }
 
+// The whole table, in entry order; every entry not set here stays null.
 HostFunctionTable HostApplication::Table() const {
-  static_assert(std::is_same<decltype(&RegisterMenu), HostRegisterMenuEntry>::value);
-  static_assert(std::is_same<decltype(&InstallMenuHandler), HostInstallMenuHandlerEntry>::value);
-  static_assert(std::is_same<decltype(&Environment), HostEnvironmentEntry>::value);
   HostFunctionTable table{};
-  InstallAttributeEntries(&table);
-  Put(&table, kEntryRegisterMenu, &RegisterMenu);
-  Put(&table, kEntryInstallMenuHandler, &InstallMenuHandler);
-  Put(&table, kEntryEnvironment, &Environment);
-  Put(&table, kEntryAttributeCreate, &CreateAttribute);
-  Put(&table, kEntryAttributeModify, &ModifyAttribute);
+  SetHostEntry<kEntryRegisterMenu>(&table, &RegisterMenu);
+  SetHostEntry<kEntryInstallMenuHandler>(&table, &InstallMenuHandler);
+  SetHostEntry<kEntryEnvironment>(&table, &Environment);
+  SetHostEntry<kEntryAttributeCount>(&table, &EntryAttributeCount);
+  SetHostEntry<kEntryAttributeGet>(&table, &EntryAttributeGet);
+  SetHostEntry<kEntryAttributeCreate>(&table, &CreateAttribute);
+  SetHostEntry<kEntryAttributeModify>(&table, &ModifyAttribute);
+  SetHostEntry<kEntryAttributeSearch>(&table, &EntryAttributeSearch);
   return table;
 }
 

@@ -130,8 +130,8 @@ void SceneRun::OfferEveryEntry() { Start(host_->Application().Table()); }
 void SceneRun::Start(const HostFunctionTable& table) {
   HostFunctionTable handed = table;
   if (handed.entries[kEntryInstallMenuHandler] != nullptr) {
-    hostInstall = reinterpret_cast<HostInstallMenuHandlerEntry>(handed.entries[kEntryInstallMenuHandler]);
-    handed.entries[kEntryInstallMenuHandler] = reinterpret_cast<void*>(&InstallCountedCommand);
+    hostInstall = HostEntryAt<kEntryInstallMenuHandler>(handed);
+    SetHostEntry<kEntryInstallMenuHandler>(&handed, &InstallCountedCommand);
   }
   standin::host::AddOnSession& session = host_->Session();
   session.SetImports(handed);

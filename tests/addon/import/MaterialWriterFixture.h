@@ -1,5 +1,5 @@
-// A fresh material writer over the stand-in attribute database: the database's entries in
-// the module's table copy, the type-4 search not yet run, and builders of the trace lines
+// A fresh material writer over the stand-in attribute database: the host application's
+// table in the module's table copy, the type-4 search not yet run, and builders of the trace lines
 // the writer's host calls leave.
 #pragma once
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "standin/attributes/AttributeObject.h"
 #include "standin/attributes/AttributeTrace.h"
 #include "standin/base/StandinControl.h"
+#include "standin/program/HostApplication.h"
 #include "tests/support/TraceLines.h"
 
 class MaterialWriterTest : public ::testing::Test {
@@ -21,8 +22,7 @@ class MaterialWriterTest : public ::testing::Test {
 
   void SetUp() override {
     ForgetType4IndexSearch();
-    Module().tableCopy = HostFunctionTable{};
-    standin::InstallAttributeEntries(&Module().tableCopy);
+    Module().tableCopy = application.Table();
     Module().importsSet = true;
     standin::BindAttributeDatabase(&database);
     standin::ResetFaults();
@@ -99,4 +99,5 @@ class MaterialWriterTest : public ::testing::Test {
   }
 
   standin::AttributeDatabase database;
+  standin::host::HostApplication application{&database, ""};
 };

@@ -54,6 +54,17 @@ HostResult Search(HostContext c, AttributeRecord* r) { return Note(kEntryAttribu
 
 HostResult Handler(const void*) { return 0; }
 
+void OfferEveryStub(HostFunctionTable* table) {
+  SetHostEntry<kEntryRegisterMenu>(table, &RegisterMenu);
+  SetHostEntry<kEntryInstallMenuHandler>(table, &InstallMenuHandler);
+  SetHostEntry<kEntryEnvironment>(table, &Environment);
+  SetHostEntry<kEntryAttributeCount>(table, &Count);
+  SetHostEntry<kEntryAttributeGet>(table, &Get);
+  SetHostEntry<kEntryAttributeCreate>(table, &Create);
+  SetHostEntry<kEntryAttributeModify>(table, &Modify);
+  SetHostEntry<kEntryAttributeSearch>(table, &Search);
+}
+
 class HostEntriesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -78,29 +89,20 @@ TEST_F(HostEntriesTest, EachWrapperPassesContextAndArgumentsAndReturnsTheEntrysR
   const uintptr_t context = Word(context_);
   struct Row {
     int entry;
-    void* stub;
     std::function<HostResult()> call;
     std::vector<uintptr_t> words;
   };
   const Row rows[] = {
-      {kEntryRegisterMenu, reinterpret_cast<void*>(&RegisterMenu),
-       [&] { return HostRegisterMenu(&registration); }, {Word(&registration)}},
-      {kEntryInstallMenuHandler, reinterpret_cast<void*>(&InstallMenuHandler),
-       [&] { return HostInstallMenuHandler(32500, &Handler); },
+      {kEntryRegisterMenu, [&] { return HostRegisterMenu(&registration); }, {Word(&registration)}},
+      {kEntryInstallMenuHandler, [&] { return HostInstallMenuHandler(32500, &Handler); },
        {context, 32500, Word(&Handler)}},
-      {kEntryEnvironment, reinterpret_cast<void*>(&Environment),
-       [&] { return HostEnvironment(0x53464C44, &value, &result); },
+      {kEntryEnvironment, [&] { return HostEnvironment(0x53464C44, &value, &result); },
        {context, 0x53464C44, Word(&value), Word(&result)}},
-      {kEntryAttributeCount, reinterpret_cast<void*>(&Count),
-       [&] { return HostAttributeCount(4, &count); }, {context, 4, Word(&count)}},
-      {kEntryAttributeGet, reinterpret_cast<void*>(&Get),
-       [&] { return HostAttributeGet(&record); }, {context, Word(&record)}},
-      {kEntryAttributeCreate, reinterpret_cast<void*>(&Create),
-       [&] { return HostAttributeCreate(&record, 0); }, {context, Word(&record), 0}},
-      {kEntryAttributeModify, reinterpret_cast<void*>(&Modify),
-       [&] { return HostAttributeModify(&record, 0); }, {context, Word(&record), 0}},
-      {kEntryAttributeSearch, reinterpret_cast<void*>(&Search),
-       [&] { return HostAttributeSearch(&record); }, {context, Word(&record)}},
+      {kEntryAttributeCount, [&] { return HostAttributeCount(4, &count); }, {context, 4, Word(&count)}},
+      {kEntryAttributeGet, [&] { return HostAttributeGet(&record); }, {context, Word(&record)}},
+      {kEntryAttributeCreate, [&] { return HostAttributeCreate(&record, 0); }, {context, Word(&record), 0}},
+      {kEntryAttributeModify, [&] { return HostAttributeModify(&record, 0); }, {context, Word(&record), 0}},
+      {kEntryAttributeSearch, [&] { return HostAttributeSearch(&record); }, {context, Word(&record)}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.entry);
@@ -110,7 +112,7 @@ TEST_F(HostEntriesTest, EachWrapperPassesContextAndArgumentsAndReturnsTheEntrysR
     EXPECT_EQ(received.entry, 0) << "a null entry was called";
 
     // Every entry offered, so that a wrapper reading the wrong one is seen.
-    for (const Row& other : rows) Module().tableCopy.entries[other.entry] = other.stub;
+    OfferEveryStub(&Module().tableCopy);
     EXPECT_EQ(row.call(), ResultOf(row.entry));
     EXPECT_EQ(received.entry, row.entry);
     EXPECT_EQ(received.words, row.words);

@@ -67,7 +67,7 @@ TEST_F(MaterialWriterTest, Type4SearchTakesTheFirstFetchedSolidFill) {
     SetUp();
     AddFills(c.kinds);
     if (c.fetchOfIndex1Fails)
-      Module().tableCopy.entries[kEntryAttributeGet] = reinterpret_cast<void*>(&FillingFetchThatFails);
+      SetHostEntry<kEntryAttributeGet>(&Module().tableCopy, &FillingFetchThatFails);
 
     Write({Colour(1, 2, 3, "RAL 1000")}, {1});
     Calls expected{NotFound("RAL 1000"), Counted(static_cast<int16_t>(c.kinds.size()))};
@@ -86,7 +86,7 @@ HostResult NegativeCount(HostContext, int32_t, int16_t* count) {
 
 TEST_F(MaterialWriterTest, NegativeCountSearchesNothingAndIsNotRepeated) {
   AddFills({kFillKindSolid});
-  Module().tableCopy.entries[kEntryAttributeCount] = reinterpret_cast<void*>(&NegativeCount);
+  SetHostEntry<kEntryAttributeCount>(&Module().tableCopy, &NegativeCount);
   Write({Colour(1, 2, 3, "A"), Colour(1, 2, 3, "B")}, {1, 2});
   EXPECT_EQ(Trace(), (Calls{NotFound("A"), Created("A", 0), NotFound("B"), Created("B", 1)}));
   EXPECT_EQ(CachedType4Index(), 0);
@@ -187,7 +187,7 @@ HostResult AttachingFetchThatFails(HostContext context, AttributeRecord* record)
 
 TEST_F(MaterialWriterTest, ObjectAttachedByAFailedFetchIsDeleted) {
   const AttributeRecord stored = StoreMaterial("RAL 4000");
-  Module().tableCopy.entries[kEntryAttributeGet] = reinterpret_cast<void*>(&AttachingFetchThatFails);
+  SetHostEntry<kEntryAttributeGet>(&Module().tableCopy, &AttachingFetchThatFails);
   Write({Colour(9, 9, 9, "RAL 4000")}, {1});
   EXPECT_EQ(Trace(), (Calls{Found("RAL 4000", 0), Fetched("RAL 4000", 0), Counted(0)}));
   EXPECT_EQ(std::memcmp(database.Find(kAttributeTypeMaterial, 0), &stored, sizeof stored), 0);

@@ -167,19 +167,6 @@ TEST_F(AttributeEntriesTest, WithoutABoundDatabaseEveryEntryFails) {
   EXPECT_EQ(record.object, nullptr);
 }
 
-TEST_F(AttributeEntriesTest, InstallPutsTheEntriesInTheirPlacesOnly) {
-  HostFunctionTable table{};
-  standin::InstallAttributeEntries(&table);
-  EXPECT_EQ(table.entries[90], reinterpret_cast<void*>(&standin::EntryAttributeCount));
-  EXPECT_EQ(table.entries[91], reinterpret_cast<void*>(&standin::EntryAttributeGet));
-  EXPECT_EQ(table.entries[93], reinterpret_cast<void*>(&standin::EntryAttributeCreate));
-  EXPECT_EQ(table.entries[94], reinterpret_cast<void*>(&standin::EntryAttributeModify));
-  EXPECT_EQ(table.entries[96], reinterpret_cast<void*>(&standin::EntryAttributeSearch));
-  int filled = 0;
-  for (void* entry : table.entries) filled += entry != nullptr;
-  EXPECT_EQ(filled, 5);
-}
-
 TEST(AttributeTrace, PrintsTheFieldsOfEachCall) {
   AttributeCall search;
   search.entry = kEntryAttributeSearch;

@@ -16,15 +16,20 @@ struct EntryCall {
 };
 std::vector<EntryCall> entryCalls;
 
-template <typename Entry, int Number, typename... Args>
-HostResult Noting(HostContext context, Args... args) {
-  entryCalls.push_back({Number, GetActiveResourceModule()});
-  return reinterpret_cast<Entry>(applicationTable.entries[Number])(context, args...);
-}
+// An entry that notes the module active when it is called, then calls the application's.
+template <HostEntryNumber Number, typename Function = HostEntryFunction<Number>>
+struct Noting;
+template <HostEntryNumber Number, typename... Args>
+struct Noting<Number, HostResult (*)(HostContext, Args...)> {
+  static HostResult Entry(HostContext context, Args... args) {
+    entryCalls.push_back({Number, GetActiveResourceModule()});
+    return HostEntryAt<Number>(applicationTable)(context, args...);
+  }
+};
 
-template <typename Entry, int Number, typename... Args>
+template <HostEntryNumber Number>
 void Wrap(HostFunctionTable* table) {
-  table->entries[Number] = reinterpret_cast<void*>(&Noting<Entry, Number, Args...>);
+  SetHostEntry<Number>(table, &Noting<Number>::Entry);
 }
 
 const HostResourceTable kHostsOwnResources{0, nullptr};
@@ -35,11 +40,11 @@ class ImportResourcesTest : public ImportTest {
     ImportTest::SetUp();
     applicationTable = host_.Application().Table();
     HostFunctionTable table = applicationTable;
-    Wrap<HostAttributeCountEntry, kEntryAttributeCount, int32_t, int16_t*>(&table);
-    Wrap<HostAttributeGetEntry, kEntryAttributeGet, AttributeRecord*>(&table);
-    Wrap<HostAttributeCreateEntry, kEntryAttributeCreate, AttributeRecord*, int32_t>(&table);
-    Wrap<HostAttributeModifyEntry, kEntryAttributeModify, AttributeRecord*, int32_t>(&table);
-    Wrap<HostAttributeSearchEntry, kEntryAttributeSearch, AttributeRecord*>(&table);
+    Wrap<kEntryAttributeCount>(&table);
+    Wrap<kEntryAttributeGet>(&table);
+    Wrap<kEntryAttributeCreate>(&table);
+    Wrap<kEntryAttributeModify>(&table);
+    Wrap<kEntryAttributeSearch>(&table);
     host_.Session().SetImports(table);
     // A module of the host's own stands active, as in the host, so that restoring any
     // other module, none included, is seen.

@@ -7,6 +7,7 @@ Every byte layout of the module's resources is written here and nowhere else.
 import argparse
 import json
 import pathlib
+import re
 import struct
 import sys
 
@@ -69,6 +70,18 @@ def u32(value):
 def number(value):
     """Numbers may be written as JSON integers or as "0x..." texts."""
     return int(value, 0) if isinstance(value, str) else value
+
+
+def with_facts(value, facts, where):
+    """A text may name facts of the build, like "${version}"; the build knows them."""
+    if not isinstance(value, str):
+        return value
+
+    def fact(match):
+        if match.group(1) not in facts:
+            raise SourceError(f"{where}: no build fact {match.group(1)!r} (known: {', '.join(sorted(facts))})")
+        return str(facts[match.group(1)])
+    return re.sub(r"\$\{(\w+)\}", fact, value)
 
 
 def counted(body):
@@ -212,7 +225,7 @@ def icon_file(images):
 class Module:
     """The module's resources: its own kinds, bitmaps and icon groups."""
 
-    def __init__(self, source):
+    def __init__(self, source, facts):
         kinds = source["dialogItemKinds"]
         own = []
         for n, texts in entries(source["stringLists"]):
@@ -225,9 +238,13 @@ class Module:
         for n, values in entries(source["moduleIdentities"]):
             own.append(Resource(KIND_MODULE_IDENTITY, n, numbers32(values)))
         for n, texts in entries(source["buildStrings"]):
-            own.append(Resource(KIND_BUILD_STRINGS, n, string_list(texts, f"build strings {n}")))
+            where = f"build strings {n}"
+            own.append(Resource(KIND_BUILD_STRINGS, n,
+                                string_list([with_facts(t, facts, where) for t in texts], where)))
         for n, values in entries(source["buildNumbers"]):
-            own.append(Resource(KIND_BUILD_NUMBERS, n, numbers32(values)))
+            where = f"build numbers {n}"
+            own.append(Resource(KIND_BUILD_NUMBERS, n,
+                                numbers32([with_facts(v, facts, where) for v in values])))
         self.own = own
 
         pictures = {str(n): picture_rows(rows, f"bitmap {n}") for n, rows in entries(source["bitmaps"])}
@@ -303,10 +320,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("source", type=pathlib.Path)
     parser.add_argument("--form", choices=("windows", "linux"), required=True)
+    parser.add_argument("--facts", type=pathlib.Path, required=True,
+                        help="JSON object of the build's facts (version, platform, build type)")
     parser.add_argument("--out", type=pathlib.Path, required=True)
     args = parser.parse_args()
     try:
-        module = Module(json.loads(args.source.read_text(encoding="utf-8")))
+        facts = json.loads(args.facts.read_text(encoding="utf-8"))
+        module = Module(json.loads(args.source.read_text(encoding="utf-8")), facts)
     except KeyError as error:
         sys.exit(f"{args.source}: missing entry {error}")
     except (SourceError, ValueError, struct.error) as error:

@@ -44,6 +44,7 @@ bool ApplySelection(const std::string& select, const std::vector<std::string>& n
 int main(int argc, char** argv) {
   CLI::App app{"The stand-in host: loads the Tintaro add-on and runs its import"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", "standin-host (Tintaro) " TINTARO_VERSION);
 
   ImportOptions options;
   options.modulePath = DefaultModulePath();

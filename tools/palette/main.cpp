@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
 #endif
   CLI::App app{"Writes, reads back and checks RAL colour files (.pal) for the Tintaro add-on."};
   app.require_subcommand(1);
+  app.set_version_flag("--version", "palette (Tintaro) " TINTARO_VERSION);
   app.allow_windows_style_options(false);  // "/x" is a path, not an option (subcommands copy this)
   std::string in, out;
   bool json = false;

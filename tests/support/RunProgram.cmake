@@ -1,4 +1,4 @@
-# Runs the palette tool once (under EMULATOR when set) with ARGS and checks its exit code
+# Runs one built program, TOOL, once (under EMULATOR when set) with ARGS and checks its exit code
 # against EXIT and, when EXPECT names a file, its standard output against that file byte
 # for byte; a differing output is kept in ACTUAL.
 set(command ${TOOL} ${ARGS})

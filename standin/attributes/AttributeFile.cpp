@@ -3,9 +3,7 @@
 #include "standin/base/WholeFile.h"
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -150,7 +148,7 @@ AttributeRecord ReadRecord(const json& item, const AttributeDatabase& database,
 
 }  // namespace
 
-void SaveAttributeDatabase(const AttributeDatabase& database, const std::string& path) {
+void SaveAttributeDatabase(const AttributeDatabase& database, const std::filesystem::path& path) {
   json attributes = json::array();
   for (const int32_t type : database.Types()) {
     for (const AttributeRecord& record : database.OfType(type)) {
@@ -161,24 +159,23 @@ void SaveAttributeDatabase(const AttributeDatabase& database, const std::string&
     }
   }
   const json document = {{"format", kFormat}, {"version", kVersion}, {"attributes", std::move(attributes)}};
-  std::string error;
-  if (!WriteWholeFile(path, document.dump(2) + "\n", &error))
-    throw AttributeFileError(path + ": the attribute database cannot be written: " + error);
+  const FileOutcome saved = WriteWholeFile(path, document.dump(2) + "\n");
+  if (!saved) throw AttributeFileError(saved.message, saved.fault);
 }
 
-AttributeDatabase LoadAttributeDatabase(const std::string& path) {
+AttributeDatabase LoadAttributeDatabase(const std::filesystem::path& path) {
   const auto fail = [&](const std::string& what) -> void {
-    throw AttributeFileError(path + ": not a usable attribute database: " + what);
+    throw AttributeFileError(path.u8string() + ": not a usable attribute database: " + what, FileFault::kNone);
   };
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw AttributeFileError(path + ": the attribute database cannot be opened");
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw AttributeFileError(path + ": the attribute database cannot be read");
+  std::string text;
+  const FileOutcome read = ReadWholeFile(path, &text);
+  if (!read) throw AttributeFileError(read.message, read.fault);
 
   json document;
   try {
     document = json::parse(text);
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {
+    // Syntax errors, and numbers no double can hold (1e400) alike.
     fail(std::string("not valid JSON (") + error.what() + ")");
   }
   if (!document.is_object() || !document.contains("format") || document["format"] != kFormat)

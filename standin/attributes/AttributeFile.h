@@ -3,21 +3,28 @@
 // a round trip keeps every byte; on loading, the named fields present win over the bytes,
 // so that a person can edit a field by hand.
 #pragma once
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include "standin/attributes/AttributeDatabase.h"
+#include "standin/base/WholeFile.h"
 
 namespace standin {
 
 // A file that cannot be read or written, or that does not hold a database; the message
-// names the file and what is wrong with it.
+// names the file and what is wrong with it. `fault` tells why a file could not be read or
+// written, and is kNone for a file read whole that holds no usable database.
 class AttributeFileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  AttributeFileError(const std::string& message, FileFault fault) : std::runtime_error(message), fault_(fault) {}
+  FileFault fault() const { return fault_; }
+
+ private:
+  FileFault fault_;
 };
 
-void SaveAttributeDatabase(const AttributeDatabase& database, const std::string& path);
+void SaveAttributeDatabase(const AttributeDatabase& database, const std::filesystem::path& path);
 // Reads the whole file before it builds anything; a damaged file leaves nothing behind.
-AttributeDatabase LoadAttributeDatabase(const std::string& path);
+AttributeDatabase LoadAttributeDatabase(const std::filesystem::path& path);
 
 }  // namespace standin

@@ -1,6 +1,5 @@
 // The import and materials commands over the host program, with the database file of --db.
 #include "standin/program/HostCommands.h"
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include "standin/attributes/AttributeFile.h"
 #include "standin/attributes/HostDefaults.h"
@@ -9,27 +8,37 @@
 namespace standin::host {
 namespace {
 
-// The database of --db, or the host's defaults when there is no file (yet).
-bool OpenDatabase(const std::optional<std::string>& path, AttributeDatabase* database, std::ostream& err) {
-  std::error_code error;
-  if (!path || !std::filesystem::exists(*path, error)) {
+// The database of --db, or the host's defaults when there is no file yet. A file that is
+// there but cannot be read, or that holds no usable database, is an error, and so is one
+// that could not be looked up: running against the defaults would report materials that
+// are never saved. With `forSaving`, a file that could not be saved is refused before any
+// work is done.
+bool OpenDatabase(const std::optional<std::string>& path, bool forSaving, AttributeDatabase* database,
+                  std::ostream& err) {
+  if (!path) {
     AddHostDefaults(database);
     return true;
   }
   try {
     *database = LoadAttributeDatabase(*path);
-    return true;
   } catch (const AttributeFileError& e) {
-    err << "standin-host: " << e.what() << "\n";
-    return false;
+    if (e.fault() != FileFault::kNotFound) {
+      err << "standin-host: " << e.what() << "\n";
+      return false;
+    }
+    AddHostDefaults(database);
   }
+  if (!forSaving) return true;
+  const FileOutcome savable = CheckSavable(*path);
+  if (!savable) err << "standin-host: " << savable.message << "\n";
+  return static_cast<bool>(savable);
 }
 
 }  // namespace
 
 int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostream& err) {
   AttributeDatabase database;
-  if (!OpenDatabase(options.databasePath, &database, err)) return kExitUsage;
+  if (!OpenDatabase(options.databasePath, true, &database, err)) return kExitUsage;
   HostProgram host(&database);
   std::string error;
   if (!host.Load(options.modulePath, &error)) {
@@ -55,7 +64,7 @@ int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostre
 int RunMaterialsCommand(const std::optional<std::string>& databasePath, bool json,
                         std::ostream& out, std::ostream& err) {
   AttributeDatabase database;
-  if (!OpenDatabase(databasePath, &database, err)) return kExitUsage;
+  if (!OpenDatabase(databasePath, false, &database, err)) return kExitUsage;
   nlohmann::ordered_json materials = nlohmann::ordered_json::array();
   for (const AttributeRecord& m : database.OfType(kAttributeTypeMaterial)) {
     const auto colour = [](const double (&c)[3]) { return nlohmann::ordered_json::array({c[0], c[1], c[2]}); };

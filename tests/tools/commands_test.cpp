@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "standin/base/StandinControl.h"
@@ -33,13 +34,19 @@ class CommandsTest : public ::testing::Test {
 
   std::string Path(const char* name) const { return (dir_ / name).string(); }
   std::string WriteFile(const char* name, const std::string& bytes) const {
-    std::string error;
-    EXPECT_TRUE(standin::WriteWholeFile(Path(name), bytes, &error)) << error;
+    const standin::FileOutcome saved = standin::WriteWholeFile(Path(name), bytes);
+    EXPECT_TRUE(saved) << saved.message;
     return Path(name);
+  }
+  std::set<std::string> FolderNames() const {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
+    return names;
   }
   static std::string Contents(const std::string& path) {
     std::string bytes;
-    EXPECT_TRUE(standin::ReadWholeFile(path, &bytes)) << path;
+    const standin::FileOutcome read = standin::ReadWholeFile(path, &bytes);
+    EXPECT_TRUE(read) << read.message;
     return bytes;
   }
 
@@ -60,7 +67,7 @@ TEST_F(CommandsTest, EncodeRefusalLeavesAnExistingOutputAsItWas) {
   const std::string out = WriteFile("out.pal", "previous");
   EXPECT_EQ(palette::RunEncode(in, out, err_), palette::kExitRefused);
   EXPECT_EQ(Contents(out), "previous");
-  EXPECT_FALSE(fs::exists(out + ".tmp"));
+  EXPECT_EQ(FolderNames(), (std::set<std::string>{"in.txt", "out.pal"}));
 }
 
 TEST_F(CommandsTest, EncodeReplacesAnExistingOutputAndWarnsWithLineNumbers) {
@@ -70,7 +77,7 @@ TEST_F(CommandsTest, EncodeReplacesAnExistingOutputAndWarnsWithLineNumbers) {
   EXPECT_EQ(Contents(out), ColourFileBytes({"#x", "Long name of more than thirty-one chars\t1\t2\t300"}));
   EXPECT_NE(err_.str().find(in + ":2: warning: colour name of 39 characters"), std::string::npos) << err_.str();
   EXPECT_NE(err_.str().find(in + ":2: warning: B = 300"), std::string::npos) << err_.str();
-  EXPECT_FALSE(fs::exists(out + ".tmp"));
+  EXPECT_EQ(FolderNames(), (std::set<std::string>{"in.txt", "out.pal"}));
 }
 
 TEST_F(CommandsTest, DecodeThenEncodeGivesTheFileBackByteForByte) {
@@ -116,7 +123,7 @@ TEST_F(CommandsTest, MissingInputIsAUsageErrorNamingTheFile) {
   for (const Run run : runs) {
     err_.str("");
     EXPECT_EQ(run(Path("missing"), out_, err_), palette::kExitUsage);
-    EXPECT_NE(err_.str().find("cannot open " + Path("missing")), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("cannot read " + Path("missing") + ": No such file or directory"), std::string::npos) << err_.str();
   }
   EXPECT_EQ(out_.str(), "");
 }

@@ -22,9 +22,9 @@ void PrintProblems(std::ostream& err, const std::string& file, const std::vector
 }
 
 bool Load(const std::string& path, std::string* bytes, std::ostream& err) {
-  if (standin::ReadWholeFile(path, bytes)) return true;
-  err << "palette: cannot open " << path << "\n";
-  return false;
+  const standin::FileOutcome read = standin::ReadWholeFile(path, bytes);
+  if (!read) err << "palette: " << read.message << "\n";
+  return static_cast<bool>(read);
 }
 
 // The lines of a colour file as the reader sees them, for the warnings.
@@ -35,9 +35,9 @@ std::vector<std::string> ReaderLines(const std::string& bytes) {
 }
 
 int Write(const std::string& outPath, const std::string& bytes, std::ostream& err) {
-  std::string error;
-  if (standin::WriteWholeFile(outPath, bytes, &error)) return kExitOk;
-  err << "palette: " << error << "\n";
+  const standin::FileOutcome saved = standin::WriteWholeFile(outPath, bytes);
+  if (saved) return kExitOk;
+  err << "palette: " << saved.message << "\n";
   return kExitUsage;
 }
 

@@ -1,0 +1,262 @@
+// Whole-file reading and saving on the real file system: a save replaces a file completely,
+// keeps its permissions and any link to it, writes a device in place, never touches a name
+// planted beside it, and leaves the old file and no temporary file when it fails; a read
+// refuses folders, devices, pipes and files too large to hold.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "standin/base/WholeFile.h"
+
+#if defined(_WIN32)
+#  include <windows.h>
+#else
+#  include <csignal>
+#  include <sys/resource.h>
+#  include <sys/stat.h>
+#  include <thread>
+#  include <unistd.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using standin::FileFault;
+using standin::FileOutcome;
+using standin::ReadWholeFile;
+using standin::WriteWholeFile;
+
+class WholeFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("wholefile-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(dir_, fs::perms::all, ignored);
+    fs::remove_all(dir_, ignored);
+  }
+
+  fs::path Path(const char* name) const { return dir_ / name; }
+  fs::path Plant(const char* name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+    return Path(name);
+  }
+  static std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
+    return names;
+  }
+  static void ExpectFailure(const FileOutcome& outcome, FileFault fault, const std::string& message) {
+    EXPECT_EQ(outcome.fault, fault) << outcome.message;
+    EXPECT_EQ(outcome.message, message);
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(WholeFileTest, SaveCreatesANewFileAndLeavesNothingElse) {
+  ASSERT_TRUE(WriteWholeFile(Path("new.json"), "fresh\n"));
+  EXPECT_EQ(Contents(Path("new.json")), "fresh\n");
+  EXPECT_EQ(Names(), (std::set<std::string>{"new.json"}));
+}
+
+TEST_F(WholeFileTest, SaveReplacesAnExistingFileWhole) {
+  Plant("db.json", std::string(5000, 'x'));
+  ASSERT_TRUE(WriteWholeFile(Path("db.json"), "short"));
+  EXPECT_EQ(Contents(Path("db.json")), "short");
+  EXPECT_EQ(Names(), (std::set<std::string>{"db.json"}));
+}
+
+// The fixed names of earlier saves: a user's own file there is kept, a link there is not
+// followed into the file it names.
+TEST_F(WholeFileTest, SaveLeavesNamesPlantedBesideTheFileAlone) {
+  Plant("db.json", "old");
+  Plant("db.json.tmp", "the user's own");
+  Plant("victim", "not to be written");
+  std::error_code linked;
+  fs::create_symlink(Path("victim"), Path("shared.json.tmp"), linked);
+  ASSERT_TRUE(WriteWholeFile(Path("db.json"), "new"));
+  ASSERT_TRUE(WriteWholeFile(Path("shared.json"), "shared"));
+  EXPECT_EQ(Contents(Path("db.json")), "new");
+  EXPECT_EQ(Contents(Path("shared.json")), "shared");
+  EXPECT_EQ(Contents(Path("db.json.tmp")), "the user's own");
+  EXPECT_EQ(Contents(Path("victim")), "not to be written");
+  std::set<std::string> expected{"db.json", "db.json.tmp", "victim", "shared.json"};
+  if (!linked) expected.insert("shared.json.tmp");
+  EXPECT_EQ(Names(), expected);
+}
+
+TEST_F(WholeFileTest, SaveToAFolderIsRefusedAndReadingOneToo) {
+  fs::create_directory(Path("folder"));
+  ExpectFailure(WriteWholeFile(Path("folder"), "x"), FileFault::kIsFolder,
+                "cannot save " + Path("folder").u8string() + ": Is a folder");
+  std::string bytes = "kept";
+  ExpectFailure(ReadWholeFile(Path("folder"), &bytes), FileFault::kIsFolder,
+                "cannot read " + Path("folder").u8string() + ": Is a folder");
+  EXPECT_EQ(bytes, "kept");
+  EXPECT_EQ(Names(), (std::set<std::string>{"folder"}));
+}
+
+TEST_F(WholeFileTest, SaveIntoAMissingFolderAndReadingAMissingFileAreNotFound) {
+  ExpectFailure(WriteWholeFile(Path("nowhere") / "db.json", "x"), FileFault::kNotFound,
+                "cannot save " + (Path("nowhere") / "db.json").u8string() + ": No such file or directory");
+  std::string bytes;
+  ExpectFailure(ReadWholeFile(Path("missing"), &bytes), FileFault::kNotFound,
+                "cannot read " + Path("missing").u8string() + ": No such file or directory");
+  EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(WholeFileTest, ReadRefusesAFileLargerThanTheBound) {
+  {
+    std::ofstream(Path("huge"), std::ios::binary);
+  }
+  fs::resize_file(Path("huge"), standin::kMaxWholeFileBytes + 1);  // sparse where the system allows
+  std::string bytes;
+  ExpectFailure(ReadWholeFile(Path("huge"), &bytes), FileFault::kTooLarge,
+                "cannot read " + Path("huge").u8string() + ": Larger than 256 MiB");
+  EXPECT_TRUE(bytes.empty());
+}
+
+TEST_F(WholeFileTest, ReadGivesEveryByte) {
+  std::string all;
+  for (int i = 0; i < 200000; ++i) all += static_cast<char>(i * 7);
+  Plant("bytes", all);
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(Path("bytes"), &bytes));
+  EXPECT_EQ(bytes, all);
+}
+
+#if defined(_WIN32)
+
+TEST_F(WholeFileTest, SaveRefusesAReadOnlyFileAndLeavesIt) {
+  const fs::path file = Plant("ro.json", "old");
+  ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+  ExpectFailure(WriteWholeFile(file, "new"), FileFault::kPermissionDenied,
+                "cannot save " + file.u8string() + ": Permission denied");
+  EXPECT_EQ(Contents(file), "old");
+  EXPECT_EQ(Names(), (std::set<std::string>{"ro.json"}));
+  SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(WholeFileTest, SaveKeepsTheReplacedFilesAttributes) {
+  const fs::path file = Plant("hidden.json", "old");
+  ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN));
+  ASSERT_TRUE(WriteWholeFile(file, "new"));
+  EXPECT_EQ(Contents(file), "new");
+  EXPECT_TRUE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+}
+
+TEST_F(WholeFileTest, NulDeviceIsWrittenInPlaceAndNotRead) {
+  EXPECT_TRUE(WriteWholeFile("NUL", "discarded"));
+  std::string bytes;
+  ExpectFailure(ReadWholeFile("NUL", &bytes), FileFault::kNotRegularFile, "cannot read NUL: Not a regular file");
+}
+
+#else
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat status {};
+  EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+  return status.st_mode;
+}
+
+TEST_F(WholeFileTest, SaveKeepsTheReplacedFilesPermissions) {
+  for (const mode_t mode : {0600, 0640, 0755}) {
+    SCOPED_TRACE(mode);
+    const fs::path file = Plant("kept", "old");
+    ASSERT_EQ(chmod(file.c_str(), mode), 0);
+    ASSERT_TRUE(WriteWholeFile(file, "new"));
+    EXPECT_EQ(Contents(file), "new");
+    EXPECT_EQ(ModeOf(file) & 07777, mode);
+  }
+}
+
+TEST_F(WholeFileTest, SaveGivesANewFileTheModeTheUmaskAllows) {
+  const mode_t previous = umask(027);
+  const FileOutcome saved = WriteWholeFile(Path("new"), "x");
+  umask(previous);
+  ASSERT_TRUE(saved) << saved.message;
+  EXPECT_EQ(ModeOf(Path("new")) & 07777, 0640u);
+}
+
+TEST_F(WholeFileTest, SaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
+  fs::create_directory(Path("real"));
+  Plant("real/db.json", "old");
+  fs::create_symlink("real/db.json", Path("hop"));
+  fs::create_symlink("hop", Path("db.json"));  // a chain, relative at each step
+  fs::create_symlink("real/new.json", Path("dangling"));
+  ASSERT_TRUE(WriteWholeFile(Path("db.json"), "new"));
+  ASSERT_TRUE(WriteWholeFile(Path("dangling"), "created"));
+  EXPECT_TRUE(S_ISLNK(ModeOf(Path("db.json"))));
+  EXPECT_TRUE(S_ISLNK(ModeOf(Path("hop"))));
+  EXPECT_TRUE(S_ISLNK(ModeOf(Path("dangling"))));
+  EXPECT_EQ(Contents(Path("real/db.json")), "new");
+  EXPECT_EQ(Contents(Path("real/new.json")), "created");
+  EXPECT_EQ(Names(), (std::set<std::string>{"real", "hop", "db.json", "dangling"}));
+}
+
+TEST_F(WholeFileTest, SaveToAPipeWritesIntoItAndKeepsIt) {
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] {
+    std::ifstream in(Path("fifo"), std::ios::binary);
+    received.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  });
+  const FileOutcome saved = WriteWholeFile(Path("fifo"), "through the pipe");
+  reader.join();
+  EXPECT_TRUE(saved) << saved.message;
+  EXPECT_EQ(received, "through the pipe");
+  EXPECT_TRUE(S_ISFIFO(ModeOf(Path("fifo"))));
+  EXPECT_EQ(Names(), (std::set<std::string>{"fifo"}));
+}
+
+TEST_F(WholeFileTest, SaveToAFullDeviceSaysSoAndKeepsTheDevice) {
+  ExpectFailure(WriteWholeFile("/dev/full", "x"), FileFault::kNoSpace,
+                "cannot save /dev/full: No space left on device");
+  EXPECT_TRUE(S_ISCHR(ModeOf("/dev/full")));
+  EXPECT_TRUE(WriteWholeFile("/dev/null", "discarded"));
+  EXPECT_TRUE(S_ISCHR(ModeOf("/dev/null")));
+}
+
+TEST_F(WholeFileTest, ReadRefusesDevicesAndPipesWithoutWaiting) {
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+  for (const fs::path& path : {fs::path("/dev/zero"), Path("fifo")}) {
+    std::string bytes;
+    ExpectFailure(ReadWholeFile(path, &bytes), FileFault::kNotRegularFile,
+                  "cannot read " + path.string() + ": Not a regular file");
+  }
+}
+
+// A write that fails halfway (here at the file size limit, as a full disk would) leaves the
+// old file and no temporary one.
+TEST_F(WholeFileTest, SaveThatFailsWhileWritingLeavesTheOldFileAndNoTemporary) {
+  const fs::path file = Plant("db.json", "old");
+  struct rlimit previous {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  const auto handler = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = previous;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const FileOutcome saved = WriteWholeFile(file, std::string(4096, 'n'));
+  setrlimit(RLIMIT_FSIZE, &previous);
+  signal(SIGXFSZ, handler);
+  ExpectFailure(saved, FileFault::kOther, "cannot save " + file.string() + ": File too large");
+  EXPECT_EQ(Contents(file), "old");
+  EXPECT_EQ(Names(), (std::set<std::string>{"db.json"}));
+}
+
+#endif
+
+}  // namespace

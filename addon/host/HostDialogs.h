@@ -168,7 +168,8 @@ class HOST_API HostMultiSelListBox : public HostItem {
   // The text of (item, column); empty for a cell without text or out of range.
   const char* GetItemText(int16_t item, int16_t column) const;
 
-  // Drawing is suspended until EnableDraw; Redraw, and EnableDraw itself, repaint every row.
+  // Drawing is suspended until EnableDraw; Redraw, and EnableDraw itself, repaint the rows in
+  // view.
   void DisableDraw();
   void EnableDraw();
   void Redraw();

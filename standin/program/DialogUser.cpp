@@ -36,7 +36,7 @@ std::optional<DialogOutcome> LastDialogOutcome() {
   DialogOutcome outcome;
   if (report.itemTexts.size() > kInfoItemIndex) outcome.info = report.itemTexts[kInfoItemIndex];
   for (const DialogRowReport& row : report.rows) {
-    DialogRow shown{row.text, std::nullopt, std::nullopt};
+    DialogRow shown{row.text, std::nullopt};
     if (row.painted) shown.swatch = row.swatch;
     outcome.rows.push_back(shown);
   }

@@ -5,7 +5,6 @@
 #include "standin/files/FileDialogScript.h"
 #include "standin/program/DialogUser.h"
 #include "standin/program/ModuleLoader.h"
-#include "standin/program/RowColours.h"
 
 namespace standin::host {
 namespace {
@@ -86,7 +85,6 @@ ImportOutcome HostProgram::Import(const UserScript& script) {
   outcome.dialog = LastDialogOutcome();
   outcome.materials = application_.TakeWrittenMaterials();
   outcome.errors.assign(session_.Errors().begin() + errorsBefore, session_.Errors().end());
-  if (outcome.dialog && script.file) PairRowColours(ReadColours(*script.file), &outcome.dialog->rows);
   report_.import = outcome;
   return outcome;
 }

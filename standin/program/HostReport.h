@@ -2,7 +2,6 @@
 // the selection dialog of the import, the materials written, errors that left the add-on,
 // debug output and the result of every call into it. Texts are code page 1251.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,10 +12,10 @@
 
 namespace standin::host {
 
+// A row as the host sees it: its text and the swatch the add-on paints for it.
 struct DialogRow {
   std::string name;
-  std::optional<std::array<int32_t, 3>> rgb;  // the colour as read from the file, when paired
-  std::optional<uint32_t> swatch;             // 0x00BBGGRR read back from the painted cell
+  std::optional<uint32_t> swatch;  // 0x00BBGGRR at the centre of the row's painted swatch cell
 };
 
 struct DialogOutcome {

@@ -27,12 +27,18 @@ json Errors(const std::vector<LeftError>& errors) {
   return out;
 }
 
+// A row's "rgb" is what the host can tell of its colour: the channels of the painted
+// swatch, each the low byte of the colour's own channel.
+json SwatchChannels(uint32_t colour) {
+  return json::array({colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF});
+}
+
 json Dialog(const std::optional<DialogOutcome>& dialog) {
   if (!dialog) return nullptr;
   json rows = json::array();
   for (const DialogRow& row : dialog->rows) {
     rows.push_back({{"name", Cp1251ToUtf8(row.name)},
-                    {"rgb", row.rgb ? json(*row.rgb) : json(nullptr)},
+                    {"rgb", row.swatch ? SwatchChannels(*row.swatch) : json(nullptr)},
                     {"swatch", row.swatch ? json(SwatchHex(*row.swatch)) : json(nullptr)}});
   }
   return {{"info", Cp1251ToUtf8(dialog->info)}, {"rows", rows}, {"selected", dialog->selected},

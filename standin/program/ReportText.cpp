@@ -27,7 +27,6 @@ void WriteDialog(const DialogOutcome& dialog, bool colour, std::ostream& out) {
     out << (selected[i + 1] ? "  * " : "    ") << i + 1 << "  "
         << (row.swatch ? Swatch(*row.swatch, colour) : std::string("(no swatch)")) << "  "
         << Cp1251ToUtf8(row.name);
-    if (row.rgb) out << "  (" << (*row.rgb)[0] << ", " << (*row.rgb)[1] << ", " << (*row.rgb)[2] << ")";
     out << "\n";
   }
 }

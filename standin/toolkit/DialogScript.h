@@ -18,6 +18,7 @@ struct DialogAction {
     kSelectAllRows,
     kDeselectRows,     // rows
     kDeselectAllRows,
+    kScrollList,       // rows: the one row to bring to the top of the view
     kPressButton,      // item
     kCloseBox,
   };
@@ -33,6 +34,7 @@ HOST_API DialogAction SelectRowsNamed(std::vector<std::string> names);
 HOST_API DialogAction SelectAllRows();
 HOST_API DialogAction DeselectRows(std::vector<int16_t> rows);
 HOST_API DialogAction DeselectAllRows();
+HOST_API DialogAction ScrollList(int16_t topRow);
 HOST_API DialogAction PressButton(int16_t item);
 HOST_API DialogAction CloseBox();
 
@@ -41,9 +43,11 @@ HOST_API DialogAction CloseBox();
 HOST_API void ScriptDialog(std::vector<DialogAction> actions);
 HOST_API void ClearDialogScript();
 
+// A row as the dialog left it. Its swatch is painted afresh for the report, whether the row
+// was ever in view or not.
 struct DialogRowReport {
   std::string text;         // the text of the row's searched column
-  bool painted = false;     // its first owner-drawn cell was painted
+  bool painted = false;     // its first owner-drawn cell could be painted at the close
   COLORREF swatch = 0;      // the colour at that cell's centre, when painted
 };
 

@@ -1,7 +1,5 @@
-// The multi-selection list box: columns, rows and their texts, selection, suspended drawing,
-// and the painting of owner-drawn cells through the list item update event.
-#include "standin/base/StandinControl.h"
-#include "standin/toolkit/CellCanvas.h"
+// The multi-selection list box: columns, rows and their texts, selection and suspended
+// drawing. Its painting is in ListPainting.cpp.
 #include "standin/toolkit/ToolkitState.h"
 
 using standin::toolkit::ListBoxState;
@@ -27,46 +25,6 @@ bool Append(ListBoxState* list, bool separator) {
 
 }  // namespace
 
-namespace standin::toolkit {
-
-ListBoxState* ListOf(const HostMultiSelListBox& list) {
-  return HostToolkitAccess::Of(list).list.get();
-}
-
-void PaintRows(HostMultiSelListBox& list) {
-  ListBoxState* state = ListOf(list);
-  HostDialog* dialog = list.GetDialog();
-  if (state == nullptr || dialog == nullptr || !HostToolkitAccess::Of(*dialog).shown ||
-      state->drawSuspended > 0) {
-    return;
-  }
-  const COLORREF background = GetSysColor(COLOR_WINDOW);
-  std::vector<COLORREF> pixels;
-  for (size_t c = 0; c < state->columns.size(); ++c) {
-    const Column column = state->columns[c];
-    const int16_t width = static_cast<int16_t>(column.end - column.begin);
-    if (!column.ownerDrawn || width <= 0 || state->itemHeight <= 0) continue;
-    CellCanvas canvas(width, state->itemHeight);
-    // A handler may change the rows; the count is read afresh for every row.
-    for (size_t r = 0; r < state->rows.size(); ++r) {
-      canvas.Clear(background);
-      const HostListBoxItemUpdateEvent event(&list, static_cast<int16_t>(r + 1),
-                                             static_cast<int16_t>(c + 1), width,
-                                             state->itemHeight, canvas.dc());
-      ++state->cellsPainted;
-      HostToolkitAccess::Dispatch<HostListBoxObserver>(
-          list, [&](HostListBoxObserver& observer) { observer.ListBoxItemUpdate(event); });
-      if (r >= state->rows.size()) break;
-      canvas.CopyPixels(&pixels);
-      Row& row = state->rows[r];
-      if (row.cells.size() <= c) row.cells.resize(c + 1);
-      row.cells[c].Capture(width, state->itemHeight, pixels);
-    }
-  }
-}
-
-}  // namespace standin::toolkit
-
 HostListBoxItemUpdateEvent::HostListBoxItemUpdateEvent(HostMultiSelListBox* source,
                                                        int16_t listItem, int16_t column,
                                                        int16_t width, int16_t height,
@@ -85,6 +43,7 @@ HostMultiSelListBox::HostMultiSelListBox(HostDialog& dialog, int16_t itemNumber)
   data.list = std::make_unique<ListBoxState>();
   data.list->itemWidth = data.layout.width;
   data.list->itemHeight = static_cast<int16_t>(data.layout.after[kRowHeightValue]);
+  data.list->viewHeight = data.layout.height;
 }
 
 void HostMultiSelListBox::SetColumnCount(int16_t count) {
@@ -221,39 +180,3 @@ void HostMultiSelListBox::AttachCompound(HostCompoundItemObserver& observer) {
 void HostMultiSelListBox::DetachCompound(HostCompoundItemObserver& observer) {
   if (auto* list = dynamic_cast<HostListBoxObserver*>(&observer)) Detach(*list);
 }
-
-// ---- Readers of what was painted ------------------------------------------------------------
-
-namespace standin {
-namespace {
-const toolkit::PaintedCell* CellOf(const HostMultiSelListBox& list, int16_t row, int16_t column) {
-  const toolkit::ListBoxState* state = toolkit::ListOf(list);
-  if (!HasRow(state, row) || column < 1) return nullptr;
-  const std::vector<toolkit::PaintedCell>& cells = state->rows[row - 1].cells;
-  if (static_cast<size_t>(column) > cells.size() || !cells[column - 1].IsPainted()) return nullptr;
-  return &cells[column - 1];
-}
-}  // namespace
-
-bool PaintedCellImage(const HostMultiSelListBox& list, int16_t row, int16_t column,
-                      CellImage* image) {
-  const toolkit::PaintedCell* cell = CellOf(list, row, column);
-  if (cell == nullptr) return false;
-  cell->Expand(image);
-  return true;
-}
-
-bool PaintedSwatch(const HostMultiSelListBox& list, int16_t row, int16_t column,
-                   COLORREF* colour) {
-  const toolkit::PaintedCell* cell = CellOf(list, row, column);
-  if (cell == nullptr) return false;
-  *colour = cell->At(cell->width() / 2, cell->height() / 2);
-  return true;
-}
-
-int32_t CellsPainted(const HostMultiSelListBox& list) {
-  const toolkit::ListBoxState* state = toolkit::ListOf(list);
-  return state == nullptr ? 0 : state->cellsPainted;
-}
-
-}  // namespace standin

@@ -12,9 +12,9 @@ COLORREF CellImage::At(int32_t x, int32_t y) const {
 
 namespace toolkit {
 
-// Painting repaints every row at once, so this runs for each of up to 32767 cells: each run
-// is found by one tight scan for its end, gathered in a scratch list that keeps its room
-// from cell to cell, and stored with one allocation.
+// Runs for every cell of every row in view at each repaint: each run is found by one tight
+// scan for its end, gathered in a scratch list that keeps its room from cell to cell, and
+// stored with one allocation.
 void PaintedCell::Capture(int16_t width, int16_t height, const std::vector<COLORREF>& pixels) {
   width_ = width;
   height_ = height;

@@ -1,5 +1,5 @@
 // One painted cell kept as runs of equal pixels: a swatch cell is a few dozen runs, so the
-// cells of 32767 rows stay small.
+// cells in view stay small.
 #pragma once
 #include <cstdint>
 #include <vector>

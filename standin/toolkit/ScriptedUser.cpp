@@ -4,7 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#include "standin/toolkit/ListPainting.h"
 #include "standin/toolkit/ScriptedUser.h"
 #include "standin/toolkit/ToolkitState.h"
 
@@ -114,6 +113,11 @@ DialogAction DeselectRows(std::vector<int16_t> rows) {
   return action;
 }
 DialogAction DeselectAllRows() { return Action(DialogAction::kDeselectAllRows); }
+DialogAction ScrollList(int16_t topRow) {
+  DialogAction action = Action(DialogAction::kScrollList);
+  action.rows = {topRow};
+  return action;
+}
 DialogAction PressButton(int16_t item) {
   DialogAction action = Action(DialogAction::kPressButton);
   action.item = item;
@@ -166,6 +170,9 @@ void Perform(HostDialog& dialog, const DialogAction& action, DialogReport* repor
     case DialogAction::kDeselectAllRows:
       if (list != nullptr) ClickAllRows(*list, action.kind == DialogAction::kSelectAllRows);
       break;
+    case DialogAction::kScrollList:
+      if (list != nullptr && !action.rows.empty()) ScrollRows(*list, action.rows.front());
+      break;
   }
 }
 
@@ -190,18 +197,20 @@ void RecordReport(HostDialog& dialog, DialogReport report) {
     report.itemTexts[layout.number - 1] =
         item != nullptr ? HostToolkitAccess::Of(*item).text : layout.text;
   }
-  if (const HostMultiSelListBox* list = FirstListBox(dialog)) {
+  if (HostMultiSelListBox* list = FirstListBox(dialog)) {
     const ListBoxState& state = *ListOf(*list);
     report.columns = state.columns;
     const auto drawn = std::find_if(state.columns.begin(), state.columns.end(),
                                     [](const Column& column) { return column.ownerDrawn; });
     const int16_t drawnColumn =
         drawn == state.columns.end() ? 0 : static_cast<int16_t>(drawn - state.columns.begin() + 1);
+    const std::vector<COLORREF> swatches = PaintEachRowAfresh(*list, drawnColumn);
     for (int32_t r = 1; r <= list->GetItemCount(); ++r) {
       const int16_t row = static_cast<int16_t>(r);
       DialogRowReport rowReport;
       rowReport.text = list->GetItemText(row, list->GetSearchColumn());
-      rowReport.painted = PaintedSwatch(*list, row, drawnColumn, &rowReport.swatch);
+      rowReport.painted = static_cast<size_t>(r) <= swatches.size();
+      if (rowReport.painted) rowReport.swatch = swatches[r - 1];
       report.rows.push_back(std::move(rowReport));
       if (list->IsItemSelected(row)) report.selectedRows.push_back(row);
     }

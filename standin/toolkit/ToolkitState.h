@@ -26,7 +26,12 @@ struct Row {
 
 struct ListBoxState {
   int16_t itemWidth = 0;
-  int16_t itemHeight = 0;
+  int16_t itemHeight = 0;  // of one row
+  int16_t viewHeight = 0;  // the list item's own height: the rows within it are in view
+  int32_t topRow = 1;      // the first row in view, as scrolled
+  // Rows [paintedFirst, paintedEnd) hold the cells painted while they were in view.
+  int32_t paintedFirst = 0;
+  int32_t paintedEnd = 0;
   std::vector<Column> columns;
   std::vector<Row> rows;
   int16_t searchColumn = 0;
@@ -77,7 +82,15 @@ struct HostToolkitAccess {
 namespace standin::toolkit {
 // The list box state of an item, or nullptr for an item that is not a live list box.
 ListBoxState* ListOf(const HostMultiSelListBox& list);
-// Sends one list item update event for every owner-drawn cell of every row and keeps what
-// each cell looks like; nothing while the dialog is not shown or drawing is suspended.
+// Paints every owner-drawn cell of the rows in view and keeps what each looks like; rows out
+// of view keep nothing. Nothing is painted while the dialog is not shown or drawing is
+// suspended.
 void PaintRows(HostMultiSelListBox& list);
+// Scrolls `topRow` to the top of the view, as far as the list scrolls, and paints the rows
+// that came into view.
+void ScrollRows(HostMultiSelListBox& list, int32_t topRow);
+// Every row's cell of `column` painted afresh into one scratch cell, keeping nothing: the
+// colour at each cell's centre, rows in order. None when the column is not owner-drawn or
+// nothing can be painted now.
+std::vector<COLORREF> PaintEachRowAfresh(HostMultiSelListBox& list, int16_t column);
 }  // namespace standin::toolkit

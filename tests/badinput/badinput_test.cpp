@@ -27,11 +27,19 @@ json Cases() {
   return json::parse(in);
 }
 
-// "#rrggbb" of the swatch the host read back: each channel's low byte.
+// The swatch's channels as the host reads them back from the painting: each channel's low byte.
+json PaintedChannels(const json& rgb) {
+  json channels = json::array();
+  for (size_t c = 0; c < 3; ++c) channels.push_back(rgb[c].get<int32_t>() & 0xFF);
+  return channels;
+}
+
+// "#rrggbb" of the same swatch.
 std::string SwatchOf(const json& rgb) {
+  const json channels = PaintedChannels(rgb);
   char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", rgb[0].get<int32_t>() & 0xFF,
-                rgb[1].get<int32_t>() & 0xFF, rgb[2].get<int32_t>() & 0xFF);
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", channels[0].get<int>(), channels[1].get<int>(),
+                channels[2].get<int>());
   return text;
 }
 
@@ -65,7 +73,7 @@ void CheckDialogAndMaterials(const json& report, const json& expected) {
     const json& row = dialog["rows"][i];
     const json& written = report["materials"][i];
     EXPECT_EQ(row["name"], materials[i][0]);
-    EXPECT_EQ(row["rgb"], materials[i][1]);
+    EXPECT_EQ(row["rgb"], PaintedChannels(materials[i][1]));
     EXPECT_EQ(row["swatch"], SwatchOf(materials[i][1]));
     EXPECT_EQ(written["name"], materials[i][0]);
     EXPECT_EQ(written["action"], "created");

@@ -1,6 +1,6 @@
 // The scene's file, database and module runs. The menu handler that the add-on installs is
 // wrapped, so that the host calls counted are the command's own and not those the host
-// program makes after it (it reads the file again to pair rows with colours).
+// program makes after it.
 #include "tests/faults/ImportScene.h"
 #include <cstring>
 #include <filesystem>

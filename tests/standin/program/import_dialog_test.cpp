@@ -41,16 +41,16 @@ TEST_F(ImportTest, OkRightAwayWritesTheFirstColourByName) {
             std::vector<double>(written.color2, written.color2 + 3));
 }
 
-TEST_F(ImportTest, RowsShowTheirColoursAsReadAndAsPainted) {
+// Channels outside 0..255 are painted with their low byte, and that is what the host sees.
+TEST_F(ImportTest, RowsShowTheirNamesAndTheSwatchesAsPainted) {
   const standin::host::ImportOutcome outcome =
       Import(Choose(ColourFile("rows.pal", {"B\t256\t511\t300", "A\t-1\t0\t7", "B\t1\t2\t3"})));
   ASSERT_TRUE(outcome.dialog);
   struct Row {
     const char* name;
-    std::array<int32_t, 3> rgb;
     uint32_t swatch;
   };
-  const Row expected[] = {{"A", {-1, 0, 7}, 0x0700FF}, {"B", {256, 511, 300}, 0x2CFF00}, {"B", {1, 2, 3}, 0x030201}};
+  const Row expected[] = {{"A", 0x0700FF}, {"B", 0x2CFF00}, {"B", 0x030201}};
   ASSERT_EQ(outcome.dialog->rows.size(), 3u);
   // Equal names may come in either order.
   const bool swapped = outcome.dialog->rows[1].swatch == expected[2].swatch;
@@ -60,7 +60,18 @@ TEST_F(ImportTest, RowsShowTheirColoursAsReadAndAsPainted) {
     const standin::host::DialogRow& row = outcome.dialog->rows[i];
     EXPECT_EQ(row.name, want.name);
     EXPECT_EQ(row.swatch, want.swatch);
-    EXPECT_EQ(row.rgb, want.rgb);
+  }
+}
+
+// The list shows fifteen rows at a time; the report has every row's swatch all the same.
+TEST_F(ImportTest, EveryRowHasItsSwatchInTheReportWhetherInViewOrNot) {
+  const standin::host::ImportOutcome outcome = Import(Choose(ColourFile("long.pal", ManyColours(40))));
+  ASSERT_TRUE(outcome.dialog);
+  ASSERT_EQ(outcome.dialog->rows.size(), 40u);
+  for (uint32_t i = 0; i < 40; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(outcome.dialog->rows[i].name, "C" + std::to_string(100 + i));
+    EXPECT_EQ(outcome.dialog->rows[i].swatch, i);  // channels (i, 0, 0)
   }
 }
 
@@ -146,20 +157,4 @@ TEST_F(ImportTest, SelectingByNameFindsTheRowOfThatName) {
 }
 
 }  // namespace
-// The host reads the file again for its report; a fault that falls on that reading costs the
-// report its colours, never the host or what the add-on wrote.
-TEST_F(ImportTest, AFaultInTheHostsOwnReadingLeavesTheImportWhole) {
-  const std::string file = ColourFile("again.pal", {"A\t1\t2\t3", "B\t4\t5\t6"});
-  // The add-on's two colours and its one selected row take the first three appends.
-  standin::FailNth("append", 4);
-  const standin::host::ImportOutcome outcome = Import(Choose(file));
-  ASSERT_TRUE(outcome.dialog);
-  EXPECT_TRUE(outcome.errors.empty());
-  ASSERT_EQ(outcome.materials.size(), 1u);
-  EXPECT_EQ(outcome.materials[0].name, "A");
-  ASSERT_EQ(outcome.dialog->rows.size(), 2u);
-  EXPECT_FALSE(outcome.dialog->rows[0].rgb);
-  EXPECT_EQ(standin::Calls("append"), 4);
-}
-
 }  // namespace hosttest

@@ -50,4 +50,14 @@ struct BoundDialog {
   HostMultiSelListBox list{dialog, 6};
 };
 
+// Two columns as the colour list has them: an owner-drawn one 52 wide, then a text column
+// to the list's right edge, searched by text.
+inline void SetUpSwatchColumns(HostMultiSelListBox& list) {
+  list.SetColumnCount(2);
+  list.SetColumnGeometry(1, 0, 52, 0x100, 0);
+  list.SetColumnGeometry(2, 52, list.GetItemWidth(), 0, 0x1000);
+  list.SetColumnOwnerDrawn(1, true);
+  list.SetSearchColumn(2);
+}
+
 }  // namespace testdialogs

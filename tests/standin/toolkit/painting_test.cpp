@@ -1,8 +1,9 @@
 // Painting of owner-drawn cells: one update event per row and owner-drawn column with the
 // cell's size and a device context whose origin is the cell's top-left, only while shown
-// and not suspended; what was painted is kept per row.
+// and not suspended; what was painted is kept per row; one cell drawn on request.
 #include <vector>
 
+#include "standin/toolkit/CellCanvas.h"
 #include "standin/toolkit/ListPainting.h"
 #include "tests/standin/toolkit/ToolkitFixture.h"
 
@@ -19,7 +20,8 @@ struct Cell {
 };
 
 // Sets up three rows and a separator when the dialog opens, marks each cell's top-left
-// pixel, and on a button click redraws with drawing suspended and then resumed.
+// pixel, and on a button click redraws with drawing suspended and then resumed. The cells
+// painted once the dialog is closing, for its report, are counted apart.
 class Painter : public HostPanelObserver, public HostListBoxObserver, public HostButtonObserver {
  public:
   explicit Painter(BoundDialog& bound) : bound_(bound) {
@@ -35,18 +37,17 @@ class Painter : public HostPanelObserver, public HostListBoxObserver, public Hos
 
   void PanelOpened(const HostPanelOpenEvent&) override {
     HostMultiSelListBox& list = bound_.list;
-    list.SetColumnCount(2);
-    list.SetColumnGeometry(1, 0, 52, 0x100, 0);
-    list.SetColumnGeometry(2, 52, list.GetItemWidth(), 0, 0x1000);
-    list.SetColumnOwnerDrawn(1, true);
+    SetUpSwatchColumns(list);
     for (int i = 0; i < 3; ++i) list.AppendItem();
     list.AppendSeparator();
     list.Redraw();  // not shown yet: nothing is painted
     paintedBeforeShown = standin::CellsPainted(list);
   }
+  void PanelCloseRequested(const HostPanelCloseEvent&) override { closing = true; }
   void ListBoxItemUpdate(const HostListBoxItemUpdateEvent& event) override {
-    cells.push_back({event.GetListItem(), event.GetColumn(), event.GetWidth(), event.GetHeight(),
-                     event.IsSeparator()});
+    (closing ? reportCells : cells)
+        .push_back({event.GetListItem(), event.GetColumn(), event.GetWidth(), event.GetHeight(),
+                    event.IsSeparator()});
     const RECT corner{0, 0, 1, 1};
     HBRUSH brush = CreateSolidBrush(kMark);
     FillRect(event.GetDrawContext(), &corner, brush);
@@ -59,10 +60,13 @@ class Painter : public HostPanelObserver, public HostListBoxObserver, public Hos
     whileSuspended = cells.size() - before;
     bound_.list.EnableDraw();
     afterResume = cells.size() - before;
+    closing = true;
     bound_.dialog.PostCloseRequest(kDialogAccept);
   }
 
-  std::vector<Cell> cells;
+  bool closing = false;
+  std::vector<Cell> cells;        // while the dialog was open
+  std::vector<Cell> reportCells;  // once it was closing
   int32_t paintedBeforeShown = -1;
   size_t whileSuspended = 0;
   size_t afterResume = 0;
@@ -86,6 +90,7 @@ TEST_F(PaintingTest, OpeningPaintsEachRowOfTheOwnerDrawnColumnOnce) {
     EXPECT_EQ(cell.height, 20);
     EXPECT_EQ(cell.separator, row == 4);
   }
+  EXPECT_EQ(painter.reportCells.size(), 4u);
 }
 
 TEST_F(PaintingTest, EachCellKeepsWhatWasPaintedAtItsOwnOrigin) {
@@ -128,6 +133,28 @@ TEST_F(PaintingTest, EveryBrushMadeWhilePaintingIsDeleted) {
   EXPECT_EQ(standin::LiveCount("brush"), 0);
 }
 #endif
+
+TEST_F(PaintingTest, OneCellIsDrawnOnRequestIntoTheGivenContext) {
+  BoundDialog bound;
+  Painter painter(bound);
+  painter.PanelOpened(HostPanelOpenEvent{&bound.dialog});
+  standin::CellCanvas canvas(52, 20);
+  standin::DrawListCell(bound.list, 4, 1, canvas.dc());
+  ASSERT_EQ(painter.cells.size(), 1u);
+  EXPECT_EQ(painter.cells[0].row, 4);
+  EXPECT_EQ(painter.cells[0].column, 1);
+  EXPECT_EQ(painter.cells[0].width, 52);
+  EXPECT_EQ(painter.cells[0].height, 20);
+  EXPECT_TRUE(painter.cells[0].separator);
+  EXPECT_EQ(canvas.Pixel(0, 0), kMark);
+  EXPECT_EQ(canvas.Pixel(1, 0), GetSysColor(COLOR_WINDOW));
+  // Drawn for the caller only: the list box keeps nothing of it.
+  standin::CellImage kept;
+  EXPECT_FALSE(standin::PaintedCellImage(bound.list, 4, 1, &kept));
+  for (const auto& [row, column] : {std::pair<int16_t, int16_t>{5, 1}, {0, 1}, {1, 3}, {1, 0}})
+    standin::DrawListCell(bound.list, row, column, canvas.dc());
+  EXPECT_EQ(painter.cells.size(), 1u) << "cells that do not exist are not drawn";
+}
 
 }  // namespace
 }  // namespace testdialogs

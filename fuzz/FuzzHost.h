@@ -1,10 +1,10 @@
-// The stand-in host as the fuzz targets need it: the add-on's own resource module, held in
-// memory, with the one alert the reader raises.
+// The stand-in host as the fuzz targets need it: the module's own resources, from the table
+// the resource generator made for the module and linked into the fuzz programs.
 #pragma once
 
 namespace fuzzhost {
 
-// Registers the resource module once per process and makes it the add-on's own.
+// Makes the module's resources the add-on's own, once per process.
 void UseReaderResources();
 
 }  // namespace fuzzhost

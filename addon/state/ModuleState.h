@@ -1,5 +1,6 @@
 // The values that live as long as the module is loaded. Only the shell's entry points and
-// load/unload write them; every other part only reads them.
+// load/unload write them, and OwnResourceScope for programs outside the host; every other
+// part only reads them.
 #pragma once
 #include <cstdint>
 #include "addon/host/HostRecords.h"
@@ -29,4 +30,23 @@ class ResourceBracket {
 
  private:
   HostResModuleId previous_;
+};
+
+// For programs that run the add-on's code outside the host (the palette tool, test fixtures,
+// the fuzz host): the resources of `instance` become the add-on's own resource module for the
+// lifetime of the scope, as the module's process attach makes them inside the host. The
+// active module is left as it was.
+class OwnResourceScope {
+ public:
+  explicit OwnResourceScope(HostModuleInstance instance);
+  ~OwnResourceScope();
+  OwnResourceScope(const OwnResourceScope&) = delete;
+  OwnResourceScope& operator=(const OwnResourceScope&) = delete;
+
+  // False when the host gave the resources no module (a null instance names none).
+  bool Active() const { return id_ != kNoResourceModule; }
+
+ private:
+  HostResModuleId id_;
+  HostResModuleId previousOwn_;
 };

@@ -4,7 +4,7 @@
 #include <sstream>
 #include "standin/files/FileDialogScript.h"
 #include "standin/program/DialogUser.h"
-#include "standin/program/ModuleLoader.h"
+#include "standin/base/ModuleLoader.h"
 
 namespace standin::host {
 namespace {

@@ -4,7 +4,7 @@
 #include <CLI/CLI.hpp>
 #include "standin/base/Cp1251.h"
 #include "standin/program/HostCommands.h"
-#include "standin/program/ModuleLoader.h"
+#include "standin/base/ModuleLoader.h"
 #if defined(_WIN32)
 #  include <io.h>
 #  define isatty _isatty
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", "standin-host (Tintaro) " TINTARO_VERSION);
 
   ImportOptions options;
-  options.modulePath = DefaultModulePath();
+  options.modulePath = standin::DefaultModulePath();
   std::string file;
   std::string order;
   std::string select;

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include "standin/attributes/HostDefaults.h"
 #include "standin/base/StandinControl.h"
-#include "tests/standin/program/ModulePath.h"
+#include "standin/base/ModuleLoader.h"
 #include "tests/support/ColourFileBytes.h"
 
 namespace faulttest {
@@ -111,7 +111,7 @@ SceneRun::SceneRun(int nullEntry) {
   EXPECT_EQ(index, kExistingIndex);
   host_ = std::make_unique<standin::host::HostProgram>(&database_);
   std::string error;
-  EXPECT_TRUE(host_->Load(hosttest::ModulePath(), &error)) << error;
+  EXPECT_TRUE(host_->Load(standin::DefaultModulePath(), &error)) << error;
   HostFunctionTable table = host_->Application().Table();
   if (nullEntry != 0) table.entries[nullEntry] = nullptr;
   Start(table);

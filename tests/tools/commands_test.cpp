@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "standin/base/StandinControl.h"
-#include "tests/support/AlertResources.h"
+#include "tests/support/OwnResources.h"
 #include "tests/support/ColourFileBytes.h"
 #include "tools/palette/Commands.h"
 #include "standin/base/WholeFile.h"
@@ -129,7 +129,7 @@ TEST_F(CommandsTest, MissingInputIsAUsageErrorNamingTheFile) {
 }
 
 TEST_F(CommandsTest, ReadReportsResultAlertsColoursAndInfoInJson) {
-  testsupport::AlertResources resources;
+  testsupport::OwnResources resources;
   standin::ClearAlertAnswers();
   struct Row {
     std::vector<std::string> lines;
@@ -164,7 +164,7 @@ TEST_F(CommandsTest, ReadReportsResultAlertsColoursAndInfoInJson) {
 }
 
 TEST_F(CommandsTest, ReadWithoutJsonIsAReportForAPersonAndWarnsWithLineNumbers) {
-  testsupport::AlertResources resources;
+  testsupport::OwnResources resources;
   const std::string in = WriteFile(
       "in.pal", ColourFileBytes({"#About.", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\t1\t2\t3", "NoTab"}));
   EXPECT_EQ(palette::RunRead(in, false, out_, err_), palette::kExitRefused);

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
 
   palette::AddonResources resources;
   std::string error;
-  if (!resources.Load(palette::AddonModulePath(), &error)) {
+  if (!resources.Load(standin::DefaultModulePath(), &error)) {
     std::cerr << "palette: the add-on module is needed for its alert texts: " << error << "\n";
     return palette::kExitUsage;
   }

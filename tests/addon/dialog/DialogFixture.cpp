@@ -14,7 +14,7 @@ void SelectionDialogTest::SetUp() {
   static const HostResModuleId module = DialogModule(
       {{kSelectionDialog, DialogBytes("Import", SelectionDialogItems(kPlaceholder))}});
   previous_ = SetActiveResourceModule(module);
-  alerts_ = std::make_unique<testsupport::AlertResources>();
+  alerts_ = std::make_unique<testsupport::OwnResources>();
   standin::ClearShownAlerts();
   standin::ClearAlertAnswers();
   standin::ClearDialogScript();

@@ -10,7 +10,7 @@
 #include "addon/dialog/RALDialog.h"
 #include "addon/dialog/RALObserver.h"
 #include "standin/toolkit/DialogScript.h"
-#include "tests/support/AlertResources.h"
+#include "tests/support/OwnResources.h"
 
 namespace testdialogs {
 
@@ -36,7 +36,7 @@ class SelectionDialogTest : public ::testing::Test {
 
  private:
   HostResModuleId previous_ = kNoResourceModule;
-  std::unique_ptr<testsupport::AlertResources> alerts_;
+  std::unique_ptr<testsupport::OwnResources> alerts_;
 };
 
 // The rows 1 .. last.

@@ -12,7 +12,7 @@
 #include "addon/host/HostResources.h"
 #include "addon/import/ColorFileReader.h"
 #include "standin/base/StandinControl.h"
-#include "tests/support/AlertResources.h"
+#include "tests/support/OwnResources.h"
 #include "tests/support/ColourFileBytes.h"
 
 struct ReadOutcome {
@@ -51,5 +51,5 @@ class ReaderTest : public ::testing::Test {
     return names;
   }
 
-  testsupport::AlertResources resources_;
+  testsupport::OwnResources resources_;
 };

@@ -1,18 +1,12 @@
-// The built Tintaro module, loaded at run time as the host loads it and unloaded before the
-// test program ends, and a fixture that makes it the active resource module for each test.
+// The built Tintaro module, loaded at run time as the host loads it, and a fixture that
+// makes its resources the active resource module for each test.
 #pragma once
 #include <gtest/gtest.h>
 #include "addon/host/HostTypes.h"
 
-struct LoadedModule {
-  void* handle = nullptr;                 // Windows: the HMODULE; Linux: the dlopen handle
-  HostModuleInstance instance = nullptr;  // Windows: the HMODULE; Linux: its resource table
-  HostResModuleId resourceModule = kNoResourceModule;
-};
-
-// The module of this test program; its instance is null when loading failed (the reason went
-// to the test output).
-const LoadedModule& TintaroModule();
+// The module's instance as the resource services take it (Windows: its HMODULE; Linux: its
+// resource table); null when it could not be loaded (the current test fails, saying why).
+HostModuleInstance TintaroInstance();
 
 class ModuleResourcesTest : public ::testing::Test {
  protected:
@@ -20,6 +14,6 @@ class ModuleResourcesTest : public ::testing::Test {
   void TearDown() override;
 
  private:
-  bool activated_ = false;
+  HostResModuleId module_ = kNoResourceModule;
   HostResModuleId previous_ = kNoResourceModule;
 };

@@ -22,7 +22,7 @@ std::optional<std::vector<uint8_t>> FromStandin(const Kind& kind, int32_t number
 
 #if defined(_WIN32)
 std::optional<std::vector<uint8_t>> FromWin32(const Kind& kind, int32_t number) {
-  const HMODULE module = static_cast<HMODULE>(TintaroModule().instance);
+  const HMODULE module = static_cast<HMODULE>(TintaroInstance());
   const LPCSTR type = kind.standardType != 0 ? MAKEINTRESOURCEA(kind.standardType) : kind.name;
   const HRSRC found = FindResourceExA(module, type, MAKEINTRESOURCEA(number),
                                       MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));

@@ -6,7 +6,7 @@
 
 namespace {
 
-HMODULE Module() { return static_cast<HMODULE>(TintaroModule().instance); }
+HMODULE Module() { return static_cast<HMODULE>(TintaroInstance()); }
 
 TEST(WindowsImagesTest, BitmapLoadsAsSixteenBySixteen) {
   ASSERT_NE(Module(), nullptr);

@@ -9,7 +9,7 @@
 #include "standin/files/FileDialogScript.h"
 #include "standin/program/AddOnSession.h"
 #include "standin/program/HostApplication.h"
-#include "tests/standin/program/ModulePath.h"
+#include "standin/base/ModuleLoader.h"
 
 namespace shelltest {
 
@@ -25,7 +25,7 @@ class ShellTest : public ::testing::Test {
     standin::ClearDebugOutputs();
     standin::ClearHelpLocations();
     std::string error;
-    ASSERT_TRUE(session_.Load(hosttest::ModulePath(), &error)) << error;
+    ASSERT_TRUE(session_.Load(standin::DefaultModulePath(), &error)) << error;
     session_.FetchExports(&exports_);
   }
   void TearDown() override {

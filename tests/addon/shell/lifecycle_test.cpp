@@ -148,7 +148,7 @@ TEST_F(LifecycleTest, NullEntriesGiveFunctionMissingAndTheRestGoesOn) {
     SCOPED_TRACE(row.entry);
     session_.Unload();
     std::string error;
-    ASSERT_TRUE(session_.Load(hosttest::ModulePath(), &error));
+    ASSERT_TRUE(session_.Load(standin::DefaultModulePath(), &error));
     session_.FetchExports(&exports_);
     session_.SetImports(TableWithout(row.entry));
     const size_t registered = application_.Registrations().size();
@@ -162,7 +162,7 @@ TEST_F(LifecycleTest, NullEntriesGiveFunctionMissingAndTheRestGoesOn) {
     session_.Unload();
     EXPECT_EQ(standin::DebugOutputs().size(), 2u);
     standin::ClearHelpLocations();
-    ASSERT_TRUE(session_.Load(hosttest::ModulePath(), &error));
+    ASSERT_TRUE(session_.Load(standin::DefaultModulePath(), &error));
   }
 }
 

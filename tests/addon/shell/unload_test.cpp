@@ -45,7 +45,7 @@ TEST_F(UnloadTest, UnloadingWhileStartedWritesExactlyTwoDebugOutputs) {
   session_.Unload();
   ASSERT_EQ(standin::DebugOutputs().size(), 2u);
   const std::string path = NotedPath(standin::DebugOutputs()[0]);
-  EXPECT_EQ(FileNameOf(path), FileNameOf(hosttest::ModulePath())) << standin::DebugOutputs()[0];
+  EXPECT_EQ(FileNameOf(path), FileNameOf(standin::DefaultModulePath())) << standin::DebugOutputs()[0];
   EXPECT_EQ(standin::DebugOutputs()[1], "\n");
 }
 
@@ -71,7 +71,7 @@ TEST_F(UnloadTest, TheOwnResourceModuleIsAddedWithoutChangingTheActiveOneAndRemo
   session_.Unload();
   const HostResModuleId before = GetActiveResourceModule();
   std::string error;
-  ASSERT_TRUE(session_.Load(hosttest::ModulePath(), &error)) << error;
+  ASSERT_TRUE(session_.Load(standin::DefaultModulePath(), &error)) << error;
   EXPECT_EQ(GetActiveResourceModule(), before);
   session_.FetchExports(&exports_);
   session_.SetImports(application_.Table());
@@ -92,9 +92,9 @@ TEST_F(UnloadTest, ALongModulePathIsCutToTheBufferAndStaysTerminated) {
   for (int i = 0; i < 6; ++i) folder /= std::string(50, static_cast<char>('a' + i));
   std::error_code made;
   std::filesystem::create_directories(folder, made);
-  const std::filesystem::path copy = folder / std::filesystem::path(hosttest::ModulePath()).filename();
+  const std::filesystem::path copy = folder / std::filesystem::path(standin::DefaultModulePath()).filename();
   std::error_code copied;
-  std::filesystem::copy_file(hosttest::ModulePath(), copy,
+  std::filesystem::copy_file(standin::DefaultModulePath(), copy,
                               std::filesystem::copy_options::overwrite_existing, copied);
 #if defined(_WIN32)
   // Windows takes a path beyond MAX_PATH only in its long form.

@@ -10,7 +10,7 @@
 #include "standin/attributes/HostDefaults.h"
 #include "standin/base/StandinControl.h"
 #include "standin/program/HostProgram.h"
-#include "tests/standin/program/ModulePath.h"
+#include "standin/base/ModuleLoader.h"
 #include "tests/support/ColourFileBytes.h"
 
 namespace hosttest {
@@ -28,7 +28,7 @@ class ImportTest : public ::testing::Test {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     std::string error;
-    ASSERT_TRUE(host_.Load(ModulePath(), &error)) << error;
+    ASSERT_TRUE(host_.Load(standin::DefaultModulePath(), &error)) << error;
     host_.StartUp();
   }
   void TearDown() override {

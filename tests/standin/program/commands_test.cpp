@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include "standin/base/StandinControl.h"
 #include "standin/program/HostCommands.h"
-#include "tests/standin/program/ModulePath.h"
+#include "standin/base/ModuleLoader.h"
 #include "tests/support/ColourFileBytes.h"
 
 namespace hosttest {
@@ -26,7 +26,7 @@ class CommandTest : public ::testing::Test {
     std::filesystem::create_directories(folder_);
     std::ofstream(folder_ / "c.pal", std::ios::binary)
         << testsupport::ColourFileBytes({"#Info", "RAL 3000\t175\t43\t30", "RAL 1000\t190\t189\t127"});
-    options_.modulePath = ModulePath();
+    options_.modulePath = standin::DefaultModulePath();
     options_.script.file = (folder_ / "c.pal").string();
     options_.json = true;
   }

@@ -1,5 +1,5 @@
 // The platform's loader behind LoadedModule.
-#include "standin/program/ModuleLoader.h"
+#include "standin/base/ModuleLoader.h"
 #include <filesystem>
 #include "addon/host/HostResourceTable.h"
 #if defined(_WIN32)
@@ -10,7 +10,7 @@
 #  include <unistd.h>
 #endif
 
-namespace standin::host {
+namespace standin {
 
 #if defined(_WIN32)
 
@@ -69,4 +69,4 @@ static constexpr const char* kModuleFile = "Tintaro.so";
 
 std::string DefaultModulePath() { return (ProgramPath().parent_path() / kModuleFile).string(); }
 
-}  // namespace standin::host
+}  // namespace standin

@@ -1,13 +1,17 @@
-// Loading an add-on module at run time and finding its exports (dlopen / LoadLibrary).
+// Loading an add-on module at run time and finding its exports (dlopen / LoadLibrary): the
+// one loader of every program that loads the module (host program, palette tool, tests),
+// and the one place that names the module's file.
 #pragma once
 #include <memory>
 #include <string>
+#include "addon/host/HostApi.h"
 
-namespace standin::host {
+namespace standin {
 
-class LoadedModule {
+class HOST_API LoadedModule {
  public:
-  // The loaded module, or nullptr with `error` saying why it could not be loaded.
+  // The loaded module, or nullptr with `error` saying why it could not be loaded. On Linux
+  // a bare file name means the file in the current folder, not one on the library path.
   static std::unique_ptr<LoadedModule> Load(const std::string& path, std::string* error);
   ~LoadedModule();  // unloads: the module's process detach runs here
   LoadedModule(const LoadedModule&) = delete;
@@ -16,7 +20,7 @@ class LoadedModule {
   // The exported symbol, or nullptr.
   void* Symbol(const char* name) const;
   // The module's instance as the host's resource services take it: Windows' module handle,
-  // on Linux the address of its exported resource table.
+  // on Linux the address of its exported resource table (nullptr when it exports none).
   void* Instance() const;
 
  private:
@@ -25,6 +29,6 @@ class LoadedModule {
 };
 
 // The add-on module beside the running program: Tintaro.dll or Tintaro.so.
-std::string DefaultModulePath();
+HOST_API std::string DefaultModulePath();
 
-}  // namespace standin::host
+}  // namespace standin

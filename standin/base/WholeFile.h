@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include "addon/host/HostApi.h"
 
@@ -41,5 +42,8 @@ HOST_API FileOutcome WriteWholeFile(const std::filesystem::path& path, const std
 // What WriteWholeFile would refuse before writing anything, for a caller that has work to do
 // before it saves: a folder, a file the user may not write, a folder that is not there.
 HOST_API FileOutcome CheckSavable(const std::filesystem::path& path);
+// Flushes `out`, which a program's output went to: a full disk or a closed pipe there fails
+// as a save would, told as "cannot write NAME: REASON".
+HOST_API FileOutcome FlushOutput(std::ostream& out, const std::string& name);
 
 }  // namespace standin

@@ -1,5 +1,7 @@
 // Failure messages of whole-file reading and saving.
 #include "standin/base/WholeFileOutcome.h"
+#include <cerrno>
+#include <cstring>
 
 namespace standin::wholefile {
 namespace {
@@ -22,9 +24,23 @@ FileOutcome Failure(Action action, const std::filesystem::path& path, FileFault 
                     const std::string& systemText, const std::string& detail) {
   FileOutcome outcome;
   outcome.fault = fault;
-  outcome.message = std::string(action == Action::kRead ? "cannot read " : "cannot save ") + path.u8string() +
+  static const char* const kVerbs[] = {"cannot read ", "cannot save ", "cannot write "};
+  outcome.message = std::string(kVerbs[static_cast<int>(action)]) + path.u8string() +
                     ": " + Reason(fault, systemText) + (detail.empty() ? "" : " (" + detail + ")");
   return outcome;
 }
 
 }  // namespace standin::wholefile
+
+namespace standin {
+
+FileOutcome FlushOutput(std::ostream& out, const std::string& name) {
+  if (out.flush()) return {};
+  // The errno of the C library's failed write is the only reason the stream keeps.
+  const int error = errno;
+  return wholefile::Failure(wholefile::Action::kWrite, std::filesystem::u8path(name),
+                            error == ENOSPC ? FileFault::kNoSpace : FileFault::kOther,
+                            error != 0 ? std::strerror(error) : "");
+}
+
+}  // namespace standin

@@ -7,9 +7,9 @@
 
 namespace standin::wholefile {
 
-enum class Action { kRead, kSave };
+enum class Action { kRead, kSave, kWrite };
 
-// "cannot read PATH: REASON" or "cannot save PATH: REASON". The reason is the fault's own
+// "cannot read PATH: REASON", "cannot save PATH: REASON" or "cannot write PATH: REASON". The reason is the fault's own
 // wording; `systemText` gives it for kOther, and `detail`, when given, follows in brackets.
 FileOutcome Failure(Action action, const std::filesystem::path& path, FileFault fault,
                     const std::string& systemText = std::string(), const std::string& detail = std::string());

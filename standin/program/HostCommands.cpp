@@ -34,6 +34,13 @@ bool OpenDatabase(const std::optional<std::string>& path, bool forSaving, Attrib
   return static_cast<bool>(savable);
 }
 
+// Output that did not reach standard output fails the command.
+bool Delivered(std::ostream& out, std::ostream& err) {
+  const FileOutcome written = FlushOutput(out, "standard output");
+  if (!written) err << "standin-host: " << written.message << "\n";
+  return static_cast<bool>(written);
+}
+
 }  // namespace
 
 int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostream& err) {
@@ -50,6 +57,8 @@ int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostre
   host.ShutDown(options.stop);
   const HostReport report = host.Report();
   out << (options.json ? ReportJson(report) : ReportText(report, options.terminalColour));
+  // The materials are saved whether or not the report reached its reader.
+  const bool delivered = Delivered(out, err);
   if (options.databasePath) {
     try {
       SaveAttributeDatabase(database, *options.databasePath);
@@ -58,6 +67,7 @@ int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostre
       return kExitUsage;
     }
   }
+  if (!delivered) return kExitUsage;
   return report.errors.empty() ? kExitOk : kExitAddOnError;
 }
 
@@ -76,7 +86,7 @@ int RunMaterialsCommand(const std::optional<std::string>& databasePath, bool jso
           << m.surfaceRgb[1] << ", " << m.surfaceRgb[2] << ")  fill " << m.fillIndex << "\n";
   }
   if (json) out << nlohmann::ordered_json{{"materials", materials}}.dump(2) << "\n";
-  return kExitOk;
+  return Delivered(out, err) ? kExitOk : kExitUsage;
 }
 
 }  // namespace standin::host

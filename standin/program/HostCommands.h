@@ -1,6 +1,7 @@
 // The host program's two commands, as the command line gives them. Each returns the exit
-// status: 0 when the work ran, 2 for a usage error, a module that cannot be loaded or a
-// database file that cannot be used, 3 when an error left the add-on.
+// status: 0 when the work ran, 2 for a usage error, a module that cannot be loaded, a
+// database file that cannot be used or saved, or output that could not be written, 3 when
+// an error left the add-on.
 #pragma once
 #include <optional>
 #include <ostream>

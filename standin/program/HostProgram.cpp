@@ -1,7 +1,9 @@
 // The host program's life cycle of one module and its imports.
 #include "standin/program/HostProgram.h"
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include "addon/host/HostDialogs.h"
 #include "standin/files/FileDialogScript.h"
 #include "standin/program/DialogUser.h"
 #include "standin/base/ModuleLoader.h"
@@ -18,29 +20,43 @@ std::string HelpFolder() {
   return (std::filesystem::path(DefaultModulePath()).parent_path() / "Help").string();
 }
 
-bool ParseRowRange(const std::string& part, std::vector<int16_t>* rows) {
+struct RowRange {
+  int first;
+  int last;
+  bool operator<(const RowRange& other) const { return first < other.first; }
+};
+
+bool ParseRowRange(const std::string& part, RowRange* range) {
   std::istringstream in(part);
-  int first = 0;
-  int last = 0;
   char dash = 0;
-  if (!(in >> first) || first < 1) return false;
-  last = first;
-  if (in >> dash && (dash != '-' || !(in >> last) || last < first)) return false;
-  if (!in.eof() || last > 32767) return false;
-  for (int row = first; row <= last; ++row) rows->push_back(static_cast<int16_t>(row));
-  return true;
+  if (!(in >> range->first) || range->first < 1) return false;
+  range->last = range->first;
+  if (in >> dash && (dash != '-' || !(in >> range->last) || range->last < range->first)) return false;
+  return in.eof() && range->last <= kListMaxItems;
 }
 
 }  // namespace
 
+// Ranges are merged, never expanded one by one: a long list of wide ranges costs no more
+// than the at most kListMaxItems rows they cover.
 bool ParseRowSelection(const std::string& text, std::vector<int16_t>* rows, bool* all) {
   rows->clear();
   *all = text == "all";
   if (*all || text == "none") return true;
+  std::vector<RowRange> ranges;
   std::istringstream in(text);
   std::string part;
-  while (std::getline(in, part, ','))
-    if (!ParseRowRange(part, rows)) return false;
+  while (std::getline(in, part, ',')) {
+    RowRange range{};
+    if (!ParseRowRange(part, &range)) return false;
+    ranges.push_back(range);
+  }
+  std::sort(ranges.begin(), ranges.end());
+  int next = 1;  // the first row not taken yet
+  for (const RowRange& range : ranges) {
+    for (int row = std::max(next, range.first); row <= range.last; ++row) rows->push_back(static_cast<int16_t>(row));
+    next = std::max(next, range.last + 1);
+  }
   return !rows->empty();
 }
 

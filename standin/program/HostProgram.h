@@ -25,8 +25,9 @@ struct UserScript {
   bool cancelDialog = false;          // press Cancel instead of OK
 };
 
-// "all", "none" or rows like "1,3,7-9"; false when the text is none of these. "all" gives
-// no rows and sets `all`, the number of rows being the dialog's.
+// "all", "none" or rows like "1,3,7-9"; false when the text is none of these. The rows come
+// ascending, each once. "all" gives no rows and sets `all`, the number of rows being the
+// dialog's.
 bool ParseRowSelection(const std::string& text, std::vector<int16_t>* rows, bool* all);
 
 class HostProgram {

@@ -10,6 +10,7 @@
 #  define isatty _isatty
 #  define fileno _fileno
 #else
+#  include <csignal>
 #  include <unistd.h>
 #endif
 
@@ -42,6 +43,9 @@ bool ApplySelection(const std::string& select, const std::vector<std::string>& n
 }  // namespace
 
 int main(int argc, char** argv) {
+#if !defined(_WIN32)
+  std::signal(SIGPIPE, SIG_IGN);  // a reader that went away fails the write, told and exit 2
+#endif
   CLI::App app{"The stand-in host: loads the Tintaro add-on and runs its import"};
   app.require_subcommand(1);
   app.set_version_flag("--version", "standin-host (Tintaro) " TINTARO_VERSION);
@@ -60,7 +64,10 @@ int main(int argc, char** argv) {
   CLI::App* import = app.add_subcommand("import", "Run the add-on's import command on FILE");
   import->add_option("FILE", file, "The colour file the user chooses")->required();
   import->add_option("--module", options.modulePath, "The add-on module to load");
-  import->add_option("--db", databasePath, "Attribute database file, loaded before and saved after");
+  // An empty name would quietly mean no file at all.
+  const CLI::Validator fileName(
+      [](std::string& text) { return text.empty() ? std::string("an empty file name") : std::string(); }, "FILE");
+  import->add_option("--db", databasePath, "Attribute database file, loaded before and saved after")->check(fileName);
   import->add_option("--order", order, "Order the dialog's rows")->check(CLI::IsMember({"name", "brightness"}));
   import->add_option("--select", select, "Rows to select: all, none or like 1,3,7-9")
       ->check(CLI::Validator(
@@ -70,7 +77,9 @@ int main(int argc, char** argv) {
             return ParseRowSelection(text, &rows, &all) ? std::string() : "not all, none or rows like 1,3,7-9";
           },
           "ROWS"));
-  import->add_option("--select-name", names, "Select the rows of this colour name (repeatable)");
+  // One name each time, so that the colour file after it stays the file.
+  import->add_option("--select-name", names, "Select the rows of this colour name (repeatable)")
+      ->allow_extra_args(false);
   import->add_option("--confirm", confirm, "Answer to the question for more than 50 colours")
       ->check(CLI::IsMember({"yes", "no"}));
   import->add_flag("--cancel", options.script.cancelDialog, "Press Cancel in the selection dialog");
@@ -79,7 +88,7 @@ int main(int argc, char** argv) {
   import->add_flag("--json", options.json, "Print the report as JSON");
 
   CLI::App* materials = app.add_subcommand("materials", "List the materials of the database");
-  materials->add_option("--db", databasePath, "Attribute database file");
+  materials->add_option("--db", databasePath, "Attribute database file")->check(fileName);
   bool materialsJson = false;
   materials->add_flag("--json", materialsJson, "Print JSON");
 

@@ -11,7 +11,7 @@ using palette::LineProblem;
 using testsupport::ScrambledLine;
 using Lines = std::vector<std::string>;
 
-TEST(PlainTextTest, SplitsAtLfTakingCrLfAsOneBreak) {
+TEST(PlainTextTest, SplitsAtLfTakingCrLfAsOneBreakAndSkipsALeadingByteOrderMark) {
   struct Row {
     std::string text;
     Lines lines;
@@ -26,6 +26,9 @@ TEST(PlainTextTest, SplitsAtLfTakingCrLfAsOneBreak) {
       {"a\n\n", {"a", ""}},
       {"a\rb\n", {"a\rb"}},
       {"a\r", {"a\r"}},
+      {"\xEF\xBB\xBF#a\r\nb\r\n", {"#a", "b"}},  // Notepad's byte-order mark is no part of the text
+      {"\xEF\xBB\xBF", {}},
+      {"#a\n\xEF\xBB\xBF", {"#a", "\xEF\xBB\xBF"}},  // only at the very start
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.text));

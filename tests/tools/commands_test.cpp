@@ -101,6 +101,18 @@ TEST_F(CommandsTest, DecodeWithoutOutputFileWritesTheTextToStandardOutput) {
   EXPECT_EQ(out_.str(), "#a\nRed\t1\t2\t3\n");
 }
 
+// As on a full disk or a closed pipe: the output did not arrive, so the command failed.
+TEST_F(CommandsTest, OutputThatCannotBeWrittenFailsDecodeAndRead) {
+  testsupport::AlertResources resources;
+  const std::string pal = WriteFile("in.pal", ColourFileBytes({"#a", "Red\t1\t2\t3"}));
+  std::ostream broken(nullptr);
+  EXPECT_EQ(palette::RunDecode(pal, "", broken, err_), palette::kExitUsage);
+  EXPECT_EQ(palette::RunRead(pal, true, broken, err_), palette::kExitUsage);
+  const std::string message = "palette: cannot write standard output: ";
+  EXPECT_EQ(err_.str().find(message), 0u) << err_.str();
+  EXPECT_NE(err_.str().find(message, message.size()), std::string::npos) << err_.str();
+}
+
 TEST_F(CommandsTest, BundledPaletteIsItsTextEncoded) {
   ASSERT_EQ(palette::RunEncode(kPalettes + "ral-classic.txt", Path("ral.pal"), err_), palette::kExitOk);
   EXPECT_EQ(err_.str(), "");
@@ -137,12 +149,19 @@ TEST_F(CommandsTest, ReadReportsResultAlertsColoursAndInfoInJson) {
     const char* result;
     size_t colours;
     const char* alert;
+    nlohmann::json stop;
   };
   const Row rows[] = {
-      {{"#Палитра.", "Red\t1\t-2\t300"}, palette::kExitOk, "ok", 1, nullptr},
+      {{"#Палитра.", "Red\t1\t-2\t300"}, palette::kExitOk, "ok", 1, nullptr, nullptr},
       {{"#Палитра.", "Red\t1\t-2\t300", "", "NoTab"}, palette::kExitRefused, "error", 1,
-       "Синтаксическая ошибка в строке 4."},
-      {{"#Палитра.", "Red\t1\t-2\t300", "Two\t1\t2"}, palette::kExitRefused, "abort", 1, nullptr},
+       "Синтаксическая ошибка в строке 4.",
+       {{"line", 4}, {"reason", "colour line without a TAB: the add-on stops here with a syntax error"}}},
+      {{"#Палитра.", "Red\t1\t-2\t300", "Two\t1\t2"}, palette::kExitRefused, "abort", 1, nullptr,
+       {{"line", 3}, {"reason", "colour line without three numbers: the add-on stops reading here"}}},
+      {{"#Палитра.", "Red\t1\t-2\t300", "Long\t1\t2\t3" + std::string(1020, ' ')}, palette::kExitRefused, "error", 1,
+       nullptr,
+       {{"line", 3},
+        {"reason", "line of 1030 bytes: the add-on reads lines of at most 1023 bytes and stops here with an error"}}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.result);
@@ -152,6 +171,7 @@ TEST_F(CommandsTest, ReadReportsResultAlertsColoursAndInfoInJson) {
     EXPECT_EQ(palette::RunRead(WriteFile("in.pal", ColourFileBytes(cp1251)), true, out_, err_), row.exit);
     const nlohmann::json report = nlohmann::json::parse(out_.str());
     EXPECT_EQ(report["result"], row.result);
+    EXPECT_EQ(report["stop"], row.stop);
     ASSERT_EQ(report["colours"].size(), row.colours);
     EXPECT_EQ(report["colours"][0], (nlohmann::json{{"name", "Red"}, {"rgb", {1, -2, 300}}}));
     EXPECT_EQ(report["info"], "Палитра.\r\n");
@@ -170,7 +190,7 @@ TEST_F(CommandsTest, ReadWithoutJsonIsAReportForAPersonAndWarnsWithLineNumbers) 
   EXPECT_EQ(palette::RunRead(in, false, out_, err_), palette::kExitRefused);
   const std::string report = out_.str();
   for (const std::string fragment :
-       {"result: error, 1 colours\n", "alert 32555: Синтаксическая ошибка в строке 3.\n",
+       {"result: error, 1 colours\nstopped at line 3: colour line without a TAB", "alert 32555: Синтаксическая ошибка в строке 3.\n",
         "  ABCDEFGHIJKLMNOPQRSTUVWXYZ01234     1     2     3\n", "information text:\n  About.\n"}) {
     EXPECT_NE(report.find(fragment), std::string::npos) << fragment << "\nin:\n" << report;
   }

@@ -42,4 +42,31 @@ TEST(WarningsTest, NameTheLineOfEverySurprise) {
   }
 }
 
+// The reader measures the stored line, NUL bytes included, and stops at the first line too
+// long or without a TAB or its numbers; every other warning lets it go on.
+TEST(WarningsTest, OfAFileNameTheLinesTooLongForTheReaderAndWhereItStops) {
+  const std::string fits = testsupport::ScrambledLine("#" + std::string(1022, 'a'));
+  const std::string tooLong = testsupport::ScrambledLine("Red\t1\t2\t3" + std::string(1015, ' '));
+  const std::string nulPadded = testsupport::ScrambledLine("Red\t1\t2\t3") + std::string(1015, '\0');
+  const std::string bytes = fits + "\r\n" + tooLong + "\r\n" + nulPadded + "\r\n" +
+                            testsupport::ScrambledLine("Odd\t1\t300\t2") + "\r\n" + testsupport::ScrambledLine("Two\t1\t2");
+  const std::vector<palette::LineProblem> found = palette::SurprisingLinesOf(bytes);
+  ASSERT_EQ(found.size(), 4u);
+  const struct {
+    int line;
+    const char* fragment;
+    bool stops;
+  } expected[] = {
+      {2, "line of 1024 bytes: the add-on reads lines of at most 1023 bytes and stops here", true},
+      {3, "line of 1024 bytes", true},
+      {4, "G = 300 is outside 0..255", false},
+      {5, "without three numbers", true},
+  };
+  for (size_t i = 0; i < found.size(); ++i) {
+    EXPECT_EQ(found[i].line, expected[i].line);
+    EXPECT_NE(found[i].message.find(expected[i].fragment), std::string::npos) << found[i].message;
+    EXPECT_EQ(found[i].stops, expected[i].stops) << found[i].message;
+  }
+}
+
 }  // namespace

@@ -16,6 +16,9 @@ namespace palette {
 
 namespace {
 
+static_assert(standin::kMaxWholeFileBytes <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()),
+              "every file read whole fits the reader's 32-bit length");
+
 void PrintProblems(std::ostream& err, const std::string& file, const std::vector<LineProblem>& problems,
                    const char* kind) {
   for (const LineProblem& p : problems) err << file << ":" << p.line << ": " << kind << ": " << p.message << "\n";
@@ -27,11 +30,12 @@ bool Load(const std::string& path, std::string* bytes, std::ostream& err) {
   return static_cast<bool>(read);
 }
 
-// The lines of a colour file as the reader sees them, for the warnings.
-std::vector<std::string> ReaderLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  for (const std::string& stored : SplitStoredLines(bytes)) lines.push_back(ReaderView(stored));
-  return lines;
+// Output that did not reach standard output fails the command.
+int Finish(std::ostream& out, std::ostream& err, int status) {
+  const standin::FileOutcome written = standin::FlushOutput(out, "standard output");
+  if (written) return status;
+  err << "palette: " << written.message << "\n";
+  return kExitUsage;
 }
 
 int Write(const std::string& outPath, const std::string& bytes, std::ostream& err) {
@@ -52,7 +56,7 @@ int RunEncode(const std::string& inPath, const std::string& outPath, std::ostrea
     err << "palette: " << outPath << " not written\n";
     return kExitRefused;
   }
-  PrintProblems(err, inPath, SurprisingLines(ReaderLines(bytes)), "warning");
+  PrintProblems(err, inPath, SurprisingLinesOf(bytes), "warning");
   return Write(outPath, bytes, err);
 }
 
@@ -68,21 +72,17 @@ int RunDecode(const std::string& inPath, const std::string& outPath, std::ostrea
   }
   const std::string text = JoinPlainText(lines);
   if (!outPath.empty()) return Write(outPath, text, err);
-  out << text << std::flush;
-  return kExitOk;
+  out << text;
+  return Finish(out, err, kExitOk);
 }
 
 int RunRead(const std::string& inPath, bool json, std::ostream& out, std::ostream& err) {
   std::string bytes;
   if (!Load(inPath, &bytes, err)) return kExitUsage;
-  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
-    err << "palette: " << inPath << " is larger than the add-on can read\n";
-    return kExitUsage;
-  }
-  PrintProblems(err, inPath, SurprisingLines(ReaderLines(bytes)), "warning");
   const ReadReport report = ReadAsAddOn(bytes);
-  out << (json ? ReportJson(report) : ReportText(report)) << std::flush;
-  return report.result == ParseOk ? kExitOk : kExitRefused;
+  PrintProblems(err, inPath, report.warnings, "warning");
+  out << (json ? ReportJson(report) : ReportText(report));
+  return Finish(out, err, report.result == ParseOk ? kExitOk : kExitRefused);
 }
 
 }  // namespace palette

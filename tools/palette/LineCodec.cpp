@@ -8,8 +8,9 @@
 namespace palette {
 
 std::vector<std::string> SplitPlainText(const std::string& text) {
+  static const std::string kByteOrderMark = "\xEF\xBB\xBF";
   std::vector<std::string> lines;
-  size_t start = 0;
+  size_t start = text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();

@@ -10,10 +10,12 @@ namespace palette {
 struct LineProblem {
   int line;  // 1-based
   std::string message;
+  bool stops = false;  // the add-on's reader stops at this line
 };
 
 // Plain text split at LF; a CR before the LF belongs to the break, and an LF at the very
-// end closes the last line rather than opening an empty one.
+// end closes the last line rather than opening an empty one. A UTF-8 byte-order mark at the
+// start, as Notepad writes one, is no part of the first line.
 std::vector<std::string> SplitPlainText(const std::string& text);
 // Every line followed by LF.
 std::string JoinPlainText(const std::vector<std::string>& lines);

@@ -9,6 +9,7 @@
 
 #include "addon/import/ColorFileReader.h"
 #include "standin/base/Cp1251.h"
+#include "tools/palette/Warnings.h"
 
 namespace palette {
 
@@ -23,6 +24,14 @@ ReadReport ReadAsAddOn(const std::string& bytes) {
   report.alerts = standin::ShownAlerts();
   for (uint32_t i = 1; i <= colours.GetCount(); ++i) report.colours.push_back(*colours[i]);
   report.info = info.get();
+  report.warnings = SurprisingLinesOf(bytes);
+  if (report.result != ParseOk) {
+    for (const LineProblem& problem : report.warnings) {
+      if (!problem.stops) continue;
+      report.stop = problem;
+      break;
+    }
+  }
   return report;
 }
 
@@ -37,6 +46,8 @@ const char* ResultName(int32_t result) {
 std::string ReportJson(const ReadReport& report) {
   nlohmann::ordered_json json;
   json["result"] = ResultName(report.result);
+  json["stop"] = report.stop ? nlohmann::ordered_json{{"line", report.stop->line}, {"reason", report.stop->message}}
+                             : nlohmann::ordered_json(nullptr);
   json["alerts"] = nlohmann::ordered_json::array();
   for (const standin::ShownAlert& alert : report.alerts)
     json["alerts"].push_back({{"id", alert.id}, {"text", Cp1251ToUtf8(alert.text)}});
@@ -50,6 +61,7 @@ std::string ReportJson(const ReadReport& report) {
 std::string ReportText(const ReadReport& report) {
   std::string text = std::string("result: ") + ResultName(report.result) + ", " +
                      std::to_string(report.colours.size()) + " colours\n";
+  if (report.stop) text += "stopped at line " + std::to_string(report.stop->line) + ": " + report.stop->message + "\n";
   for (const standin::ShownAlert& alert : report.alerts)
     text += "alert " + std::to_string(alert.id) + ": " + Cp1251ToUtf8(alert.text) + "\n";
   for (const RalData& colour : report.colours) {

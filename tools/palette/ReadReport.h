@@ -1,11 +1,13 @@
 // Reading a colour file exactly as the add-on does, and the two forms of the report.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "addon/core/RalData.h"
 #include "standin/base/StandinControl.h"
+#include "tools/palette/LineCodec.h"
 
 namespace palette {
 
@@ -14,6 +16,8 @@ struct ReadReport {
   std::vector<standin::ShownAlert> alerts;  // texts in code page 1251
   std::vector<RalData> colours;
   std::string info;                         // code page 1251
+  std::vector<LineProblem> warnings;        // SurprisingLinesOf the file
+  std::optional<LineProblem> stop;          // the line the reader stopped at, and why
 };
 
 // ParseColorFile over `bytes` with an empty colour list and a zeroed information text; the
@@ -23,7 +27,8 @@ ReadReport ReadAsAddOn(const std::string& bytes);
 // "ok", "abort" or "error".
 const char* ResultName(int32_t result);
 
-// {"result", "alerts", "colours", "info"}, texts in UTF-8, followed by a line break.
+// {"result", "stop", "alerts", "colours", "info"}, texts in UTF-8, followed by a line break;
+// "stop" is {"line", "reason"} or null.
 std::string ReportJson(const ReadReport& report);
 // The same for a person.
 std::string ReportText(const ReadReport& report);

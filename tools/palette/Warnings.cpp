@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "addon/core/RalData.h"
+#include "addon/import/ColorFileReader.h"
 #include "standin/base/Cp1251.h"
 
 namespace palette {
@@ -33,7 +34,7 @@ void CheckColourLine(const std::string& line, int number, std::vector<LineProble
   const char* text = line.c_str();  // the reader stops at the first NUL as well
   const char* tab = std::strchr(text, '\t');
   if (tab == nullptr) {
-    out->push_back({number, "colour line without a TAB: the add-on stops here with a syntax error"});
+    out->push_back({number, "colour line without a TAB: the add-on stops here with a syntax error", true});
     return;
   }
   const size_t nameLength = static_cast<size_t>(tab - text);
@@ -43,7 +44,7 @@ void CheckColourLine(const std::string& line, int number, std::vector<LineProble
   }
   int channels[3];
   if (std::sscanf(tab + 1, "%d\t%d\t%d", &channels[0], &channels[1], &channels[2]) != 3) {
-    out->push_back({number, "colour line without three numbers: the add-on stops reading here"});
+    out->push_back({number, "colour line without three numbers: the add-on stops reading here", true});
     return;
   }
   for (int i = 0; i < 3; ++i) {
@@ -64,18 +65,34 @@ void CheckTextLine(const std::string& line, int number, std::vector<LineProblem>
                                 "\", which the add-on drops"});
 }
 
+void CheckLine(const std::string& line, int number, std::vector<LineProblem>* out) {
+  if (line.empty()) return;
+  if (IsAsciiAlnum(static_cast<unsigned char>(line[0])))
+    CheckColourLine(line, number, out);
+  else
+    CheckTextLine(line, number, out);
+}
+
 }  // namespace
 
 std::vector<LineProblem> SurprisingLines(const std::vector<std::string>& lines) {
   std::vector<LineProblem> found;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    if (line.empty()) continue;
+  for (size_t i = 0; i < lines.size(); ++i) CheckLine(lines[i], static_cast<int>(i + 1), &found);
+  return found;
+}
+
+// The reader measures a stored line, NUL bytes included, before it looks at its content.
+std::vector<LineProblem> SurprisingLinesOf(const std::string& bytes) {
+  std::vector<LineProblem> found;
+  const std::vector<std::string> stored = SplitStoredLines(bytes);
+  for (size_t i = 0; i < stored.size(); ++i) {
     const int number = static_cast<int>(i + 1);
-    if (IsAsciiAlnum(static_cast<unsigned char>(line[0])))
-      CheckColourLine(line, number, &found);
+    if (stored[i].size() > static_cast<size_t>(kMaxStoredLine))
+      found.push_back({number, "line of " + std::to_string(stored[i].size()) + " bytes: the add-on reads lines of at most " +
+                                   std::to_string(kMaxStoredLine) + " bytes and stops here with an error",
+                       true});
     else
-      CheckTextLine(line, number, &found);
+      CheckLine(ReaderView(stored[i]), number, &found);
   }
   return found;
 }

@@ -10,5 +10,7 @@ namespace palette {
 // `lines` are lines as the reader sees them after descrambling, in code page 1251; the
 // messages are UTF-8.
 std::vector<LineProblem> SurprisingLines(const std::vector<std::string>& lines);
+// The same over a colour file's bytes, with the lines too long for the reader.
+std::vector<LineProblem> SurprisingLinesOf(const std::string& bytes);
 
 }  // namespace palette

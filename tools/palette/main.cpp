@@ -11,6 +11,8 @@
 #  include <fcntl.h>
 #  include <io.h>
 #  include "addon/host/Win32.h"
+#else
+#  include <csignal>
 #endif
 
 int main(int argc, char** argv) {
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
   // The same bytes on both builds: UTF-8 with LF line ends.
   _setmode(_fileno(stdout), _O_BINARY);
   SetConsoleOutputCP(CP_UTF8);
+#else
+  std::signal(SIGPIPE, SIG_IGN);  // a reader that went away fails the write, told and exit 2
 #endif
   CLI::App app{"Writes, reads back and checks RAL colour files (.pal) for the Tintaro add-on."};
   app.require_subcommand(1);

@@ -138,7 +138,8 @@ TEST_F(CommandTest, RowSelectionsAreReadAsTheCommandLineGivesThem) {
       {"all", true, true, {}},        {"none", true, false, {}},       {"1,3,7-9", true, false, {1, 3, 7, 8, 9}},
       {"2", true, false, {2}},        {"0", false, false, {}},         {"3-1", false, false, {}},
       {"1-", false, false, {}},       {"x", false, false, {}},         {"", false, false, {}},
-      {"1,,2", false, false, {}},     {"40000", false, false, {}},
+      {"1,,2", false, false, {}},     {"40000", false, false, {}},     {"32768", false, false, {}},
+      {"5,1-3,2-6,3", true, false, {1, 2, 3, 4, 5, 6}},                  {"32767", true, false, {32767}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
@@ -149,6 +150,17 @@ TEST_F(CommandTest, RowSelectionsAreReadAsTheCommandLineGivesThem) {
     EXPECT_EQ(all, row.all);
     EXPECT_EQ(parsed, row.rows);
   }
+}
+
+// 16,384 ranges of every row: merged, they are the 32,767 rows once, not 536 million entries.
+TEST_F(CommandTest, AVeryLongListOfWideRangesSelectsEachRowOnce) {
+  std::string text = "1-32767";
+  for (int i = 1; i < 16384; ++i) text += ",1-32767";
+  std::vector<int16_t> parsed;
+  bool all = false;
+  ASSERT_TRUE(standin::host::ParseRowSelection(text, &parsed, &all));
+  ASSERT_EQ(parsed.size(), 32767u);
+  for (size_t i = 0; i < parsed.size(); ++i) ASSERT_EQ(parsed[i], static_cast<int16_t>(i + 1));
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(CommandsTest, DecodeWithoutOutputFileWritesTheTextToStandardOutput) {
 
 // As on a full disk or a closed pipe: the output did not arrive, so the command failed.
 TEST_F(CommandsTest, OutputThatCannotBeWrittenFailsDecodeAndRead) {
-  testsupport::AlertResources resources;
+  testsupport::OwnResources resources;
   const std::string pal = WriteFile("in.pal", ColourFileBytes({"#a", "Red\t1\t2\t3"}));
   std::ostream broken(nullptr);
   EXPECT_EQ(palette::RunDecode(pal, "", broken, err_), palette::kExitUsage);

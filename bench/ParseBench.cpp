@@ -27,7 +27,7 @@ void BM_ParseColorFile(benchmark::State& state) {
     char infoText[kInfoTextSize] = {};
     ParseColorFile(bytes.data(), length, &colours, infoText);
   }
-  state.counters["allocations"] = standin::Calls("allocation");
+  state.counters["allocations"] = standin::Calls(standin::FaultOperation::kAllocation);
 }
 
 // The floor reads the plain form of the same file: the same lines and line breaks, whose

@@ -19,8 +19,6 @@ constexpr int16_t kNameTruncation = 0x1000;
 constexpr int32_t kSwatchWidth = 30;
 constexpr int32_t kSwatchMargin = 2;  // between the cell's top or bottom and the frame
 
-constexpr int32_t kWholeText = -1;
-
 uint32_t Brightness(const RalData& colour) {
   const auto channel = [](int32_t value) { return static_cast<uint32_t>(value) & 0xFFFFu; };
   return std::max({channel(colour.r), channel(colour.g), channel(colour.b)});

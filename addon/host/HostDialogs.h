@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "addon/host/HostApi.h"
+#include "addon/host/HostResources.h"
 #include "addon/host/HostTypes.h"
 #include "addon/host/Win32.h"
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include "addon/host/HostApi.h"
+#include "addon/host/HostText.h"
 #include "addon/host/HostTypes.h"
 
 // Results of the file library; 0 is success.
@@ -71,7 +72,6 @@ class HOST_API HostWideText {
   uint32_t length_;
 };
 
-constexpr uint32_t kWholeText = 0xFFFFFFFFu;
 constexpr int32_t kConversionReplace = 0;  // a character the code cannot show becomes '?'
 
 // The 8-bit form of `length` characters of a wide text from `start` (kWholeText: to its

@@ -4,6 +4,8 @@
 #include "addon/host/HostApi.h"
 #include "addon/host/HostTypes.h"
 
+constexpr uint32_t kHostMemoryFlags = 2;  // the flags the add-on passes to every allocation: clear
+
 // Returns a handle to a block of `size` bytes, or nullptr. Flags 2 clears the block.
 HOST_API HostHandle AllocHandle(uint32_t size, uint32_t flags, int32_t reserved);
 // Releases the handle (nullptr is accepted) and sets it to nullptr.

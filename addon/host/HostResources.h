@@ -5,6 +5,10 @@
 #include "addon/host/HostApi.h"
 #include "addon/host/HostTypes.h"
 
+constexpr HostResModuleId kNoResourceModule = -1;
+constexpr int16_t kActiveResourceModule = -2;  // "the active module" wherever a module is asked for
+constexpr int16_t kStringKindPlain = 0;
+
 HOST_API HostResModuleId AddResourceModule(HostModuleInstance instance);
 HOST_API void RemoveResourceModule(HostResModuleId id);
 HOST_API HostResModuleId GetActiveResourceModule();

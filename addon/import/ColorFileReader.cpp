@@ -33,7 +33,7 @@ int32_t ShowSyntaxError(int32_t lineNumber) {
 }
 
 int32_t ReadColourLine(char* line, int32_t lineNumber, VAArray<RalData>* colours) {
-  char* tab = FindChar('\t', line, -1);
+  char* tab = FindChar('\t', line, kWholeText);
   if (tab == nullptr) return ShowSyntaxError(lineNumber);
   char* const numbers = tab + 1;
   if (tab - line > kMaxNameLength) tab = line + kMaxNameLength;

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 #include "addon/host/HostRecords.h"
-#include "addon/host/HostTypes.h"
+#include "addon/host/HostResources.h"
 
 constexpr HostResult ErrImportsNotSet = static_cast<HostResult>(0x81060001u);
 constexpr HostResult ErrHostFunctionMissing = static_cast<HostResult>(0x81060387u);

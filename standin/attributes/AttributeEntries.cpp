@@ -13,7 +13,7 @@ AttributeDatabase* boundDatabase = nullptr;
 // The part every entry shares: one fault-injection ask, then the work on the database.
 template <typename Work>
 HostResult Guarded(Work work) {
-  if (ShouldFail("entry")) return kAttributeInjectedFault;
+  if (ShouldFail(FaultOperation::kEntry)) return kAttributeInjectedFault;
   if (boundDatabase == nullptr) return kAttributeNoDatabase;
   return work(*boundDatabase);
 }

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 #include "addon/host/HostResourceTable.h"
-#include "addon/host/HostTypes.h"
+#include "addon/host/HostResources.h"
 #include "standin/base/ResourceLayouts.h"
 #include "standin/base/StandinControl.h"
 

@@ -1,7 +1,8 @@
 // Fault injection: each service asks once per operation whether it is to fail, and the
 // n-th ask after FailNth answers yes, once.
 #include <algorithm>
-#include "standin/base/NamedTable.h"
+#include <array>
+#include <vector>
 #include "standin/base/StandinControl.h"
 
 namespace standin {
@@ -11,15 +12,30 @@ struct FaultState {
   std::vector<int32_t> failingCalls;  // call numbers that answer true
 };
 
-NamedTable<FaultState>& Faults() {
+constexpr size_t kOperationCount = std::size(kFaultOperations);
+
+std::array<FaultState, kOperationCount>& Faults() {
   // Never destroyed: modules unloaded at process exit still call in after static destruction.
-  static auto* const faults = new NamedTable<FaultState>;
+  static auto* const faults = new std::array<FaultState, kOperationCount>;
   return *faults;
 }
+
+FaultState& StateOf(FaultOperation operation) { return Faults().at(static_cast<size_t>(operation)); }
 }  // namespace
 
-bool ShouldFail(const char* operation) {
-  FaultState& state = Faults()[operation];
+const char* FaultOperationName(FaultOperation operation) {
+  switch (operation) {
+    case FaultOperation::kAllocation: return "allocation";
+    case FaultOperation::kAppend: return "append";
+    case FaultOperation::kFile: return "file";
+    case FaultOperation::kEntry: return "entry";
+    case FaultOperation::kBrush: return "brush";
+  }
+  return "unknown";
+}
+
+bool ShouldFail(FaultOperation operation) {
+  FaultState& state = StateOf(operation);
   ++state.calls;
   const auto due = std::find(state.failingCalls.begin(), state.failingCalls.end(), state.calls);
   if (due == state.failingCalls.end()) return false;
@@ -27,17 +43,14 @@ bool ShouldFail(const char* operation) {
   return true;
 }
 
-void FailNth(const char* operation, int32_t n) {
+void FailNth(FaultOperation operation, int32_t n) {
   if (n < 1) return;  // no ask lies before the next one
-  FaultState& state = Faults()[operation];
+  FaultState& state = StateOf(operation);
   state.failingCalls.push_back(state.calls + n);
 }
 
-int32_t Calls(const char* operation) {
-  const FaultState* state = Faults().Find(operation);
-  return state == nullptr ? 0 : state->calls;
-}
+int32_t Calls(FaultOperation operation) { return StateOf(operation).calls; }
 
-void ResetFaults() { Faults().Clear(); }
+void ResetFaults() { Faults().fill(FaultState{}); }
 
 }  // namespace standin

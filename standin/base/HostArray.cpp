@@ -12,7 +12,6 @@ namespace {
 constexpr HostResult kMemoryFull = -108;
 constexpr HostResult kBadIndex = -50;
 constexpr uint32_t kMinimumGrowth = 4;
-constexpr const char* kAppendOperation = "append";
 
 // Sizes are worked out in 64 bits and refused when they do not fit a 32-bit block size.
 uint64_t BlockBytes(uint64_t records, uint32_t recordSize) { return records * recordSize; }
@@ -47,7 +46,7 @@ HostResult InitArray(HostArrayHeader* header, uint32_t initialCapacity, uint32_t
 }
 
 int32_t AppendArrayRecord(HostArrayHeader* header) {
-  if (standin::ShouldFail(kAppendOperation)) return kMemoryFull;
+  if (standin::ShouldFail(standin::FaultOperation::kAppend)) return kMemoryFull;
   if (header->recordCount >= static_cast<uint32_t>(INT32_MAX)) return kMemoryFull;
   if (header->recordCount == header->capacity && !Grow(header)) return kMemoryFull;
   return static_cast<int32_t>(++header->recordCount);

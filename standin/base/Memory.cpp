@@ -10,7 +10,6 @@
 namespace {
 constexpr const char* kHandleCategory = "handle";
 constexpr const char* kPointerCategory = "pointer";
-constexpr const char* kAllocationOperation = "allocation";
 constexpr uint32_t kClearFlag = 2;
 constexpr HostResult kMemoryFull = -108;
 
@@ -31,7 +30,7 @@ MasterRecord* Master(HostHandle handle) { return reinterpret_cast<MasterRecord*>
 }  // namespace
 
 HostHandle AllocHandle(uint32_t size, uint32_t flags, int32_t) {
-  if (standin::ShouldFail(kAllocationOperation)) return nullptr;
+  if (standin::ShouldFail(standin::FaultOperation::kAllocation)) return nullptr;
   auto* master = static_cast<MasterRecord*>(std::malloc(sizeof(MasterRecord)));
   if (master == nullptr) return nullptr;
   master->block = AllocBlock(size, flags);
@@ -56,7 +55,7 @@ void FreeHandle(HostHandle* handle) {
 HostResult SetHandleSize(HostHandle handle, uint32_t size) {
   if (handle == nullptr) return kMemoryFull;
   MasterRecord* master = Master(handle);
-  if (size > master->size && standin::ShouldFail(kAllocationOperation)) return kMemoryFull;
+  if (size > master->size && standin::ShouldFail(standin::FaultOperation::kAllocation)) return kMemoryFull;
   void* moved = std::realloc(master->block, size == 0 ? 1 : size);
   if (moved == nullptr) return kMemoryFull;
   master->block = moved;
@@ -67,7 +66,7 @@ HostResult SetHandleSize(HostHandle handle, uint32_t size) {
 uint32_t GetHandleSize(HostHandle handle) { return handle == nullptr ? 0 : Master(handle)->size; }
 
 void* AllocPointer(uint32_t size, uint32_t flags, int32_t) {
-  if (standin::ShouldFail(kAllocationOperation)) return nullptr;
+  if (standin::ShouldFail(standin::FaultOperation::kAllocation)) return nullptr;
   void* block = AllocBlock(size, flags);
   if (block != nullptr) standin::CountCreated(kPointerCategory);
   return block;

@@ -11,8 +11,8 @@ namespace standin {
 
 // ---- Accounting: every live block, handle, pointer and host object, by category -------
 // Categories are plain names ("handle", "pointer", "file location", ...); each service
-// counts its own objects. Category and operation names must live as long as the program
-// (string literals): the counters remember them by address.
+// counts its own objects. Category names must live as long as the program (string
+// literals): the counters remember them by address.
 HOST_API void CountCreated(const char* category);
 HOST_API void CountReleased(const char* category);
 HOST_API int32_t LiveCount(const char* category);
@@ -20,12 +20,24 @@ HOST_API int32_t LiveCount(const char* category);
 HOST_API std::vector<std::string> LiveObjects();
 
 // ---- Fault injection ------------------------------------------------------------------
-// Operations are named ("allocation", "append", "file", "entry", ...). Every service asks
-// ShouldFail(operation) once per operation it performs; the n-th ask after FailNth(op, n)
-// answers true (once). Calls counts every ask since the last ResetFaults.
-HOST_API bool ShouldFail(const char* operation);
-HOST_API void FailNth(const char* operation, int32_t n);
-HOST_API int32_t Calls(const char* operation);
+// Every service asks ShouldFail(operation) once per operation it performs; the n-th ask
+// after FailNth(operation, n) answers true (once). Calls counts every ask since the last
+// ResetFaults.
+enum class FaultOperation : int32_t {
+  kAllocation,  // a memory block, handle or pointer, or a handle's growth
+  kAppend,      // the array manager's growth of an array
+  kFile,        // each step of the file library: status, open, length, read, close
+  kEntry,       // each call of a host attribute entry
+  kBrush,       // the making of a brush
+};
+constexpr FaultOperation kFaultOperations[] = {FaultOperation::kAllocation, FaultOperation::kAppend,
+                                               FaultOperation::kFile, FaultOperation::kEntry,
+                                               FaultOperation::kBrush};
+// "allocation", "append", "file", "entry" or "brush", for reports and test messages.
+HOST_API const char* FaultOperationName(FaultOperation operation);
+HOST_API bool ShouldFail(FaultOperation operation);
+HOST_API void FailNth(FaultOperation operation, int32_t n);
+HOST_API int32_t Calls(FaultOperation operation);
 HOST_API void ResetFaults();
 
 // ---- The scripted user's answers to alerts ------------------------------------------

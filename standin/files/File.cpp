@@ -16,7 +16,7 @@ struct HostFile::Data {
 
 namespace {
 
-bool Injected() { return standin::ShouldFail("file"); }
+bool Injected() { return standin::ShouldFail(standin::FaultOperation::kFile); }
 
 HostResult StatusOf(const std::string& path, int32_t notFoundOption) {
   if (Injected()) return kHostFileIOError;

@@ -5,7 +5,7 @@
 #include <vector>
 #include "addon/host/HostApi.h"
 #include "addon/host/HostRecords.h"
-#include "addon/host/HostTypes.h"
+#include "addon/host/HostResources.h"
 
 namespace standin {
 

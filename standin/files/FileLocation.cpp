@@ -67,7 +67,7 @@ HostFileLocation::~HostFileLocation() {
 bool HostFileLocation::IsEmpty() const { return path_ == nullptr; }
 
 HostResult HostFileLocation::GetLastLocalName(HostFileName* name) const {
-  if (standin::ShouldFail("file")) return kHostFileIOError;
+  if (standin::ShouldFail(standin::FaultOperation::kFile)) return kHostFileIOError;
   if (path_ == nullptr) return kHostFileEmptyLocation;
   const char* last = path_;
   for (const char* p = path_; *p != '\0'; ++p)
@@ -82,7 +82,7 @@ HostResult HostFileLocation::ToPath(HostPathText* path) const {
   FreeLongText(path);
   path->shortText[0] = '\0';
   path->hasText = false;
-  if (standin::ShouldFail("file")) return kHostFileIOError;
+  if (standin::ShouldFail(standin::FaultOperation::kFile)) return kHostFileIOError;
   if (path_ == nullptr) return kHostFileEmptyLocation;
   const uint32_t size = static_cast<uint32_t>(std::strlen(path_)) + 1;
   if (size <= HostPathText::kShortSize) {

@@ -10,14 +10,15 @@
 
 namespace standin::host {
 
-// One material that a create or modify entry wrote successfully.
+// One material that a create or modify entry wrote successfully; the fields keep the names
+// of the AttributeRecord fields they come from.
 struct WrittenMaterial {
   int16_t index;
   std::string name;
   bool created;  // false: modified
-  double color[3];
-  double color2[3];
-  int16_t type4;
+  double surfaceRgb[3];
+  double specularRgb[3];
+  int16_t fillIndex;
 };
 
 class HostApplication {

@@ -59,7 +59,7 @@ std::string ReportJson(const HostReport& report) {
   for (const WrittenMaterial& m : report.import.materials) {
     materials.push_back({{"index", m.index}, {"name", Cp1251ToUtf8(m.name)},
                          {"action", m.created ? "created" : "modified"},
-                         {"color", Colour(m.color)}, {"color2", Colour(m.color2)}, {"type4", m.type4}});
+                         {"color", Colour(m.surfaceRgb)}, {"color2", Colour(m.specularRgb)}, {"type4", m.fillIndex}});
   }
   json debug = json::array();
   for (const std::string& line : report.debug) debug.push_back(Cp1251ToUtf8(line));

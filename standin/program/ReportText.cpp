@@ -43,8 +43,8 @@ std::string ReportText(const HostReport& report, bool colour) {
   out << "Materials written: " << report.import.materials.size() << "\n";
   for (const WrittenMaterial& m : report.import.materials) {
     out << "  " << (m.created ? "created " : "modified") << "  #" << m.index << "  "
-        << Cp1251ToUtf8(m.name) << "  (" << m.color[0] << ", " << m.color[1] << ", " << m.color[2]
-        << ")  fill " << m.type4 << "\n";
+        << Cp1251ToUtf8(m.name) << "  (" << m.surfaceRgb[0] << ", " << m.surfaceRgb[1] << ", "
+        << m.surfaceRgb[2] << ")  fill " << m.fillIndex << "\n";
   }
   for (const LeftError& e : report.errors)
     out << "Error left " << e.call << ": " << e.className << " " << Cp1251ToUtf8(e.message) << "\n";

@@ -76,7 +76,7 @@ extern "C" {
 
 HBRUSH CreateSolidBrush(COLORREF color) {
   const win32standin::ObjectHooks& hooks = Hooks();
-  if (hooks.shouldFail != nullptr && hooks.shouldFail(kBrushCategory)) return nullptr;
+  if (hooks.brushRefused != nullptr && hooks.brushRefused()) return nullptr;
   // Windows keeps only the colour bytes of a solid brush's colour.
   HBRUSH brush = new HBRUSH__{color & 0x00FFFFFFu};
   LiveBrushes().insert(brush);

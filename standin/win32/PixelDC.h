@@ -20,9 +20,9 @@ WIN32_STANDIN_API const COLORREF* PixelBits(HDC dc);
 struct ObjectHooks {
   void (*created)(const char* category);
   void (*released)(const char* category);
-  bool (*shouldFail)(const char* operation);
+  bool (*brushRefused)();  // asked once per brush to be made; true makes none
 };
-// Brushes are counted as "brush"; the making of one asks shouldFail("brush").
+// Brushes are counted as "brush".
 WIN32_STANDIN_API void SetObjectHooks(const ObjectHooks& hooks);
 
 }  // namespace win32standin

@@ -68,9 +68,9 @@ void CheckWritten(const std::vector<standin::host::WrittenMaterial>& written,
     EXPECT_EQ(written[i].name, writes[i].name);
     EXPECT_EQ(written[i].index, writes[i].index);
     EXPECT_EQ(written[i].created, writes[i].created);
-    EXPECT_EQ(written[i].type4, type4);
-    CheckChannels(written[i].color, ColourNamed(writes[i].name));
-    CheckChannels(written[i].color2, ColourNamed(writes[i].name));
+    EXPECT_EQ(written[i].fillIndex, type4);
+    CheckChannels(written[i].surfaceRgb, ColourNamed(writes[i].name));
+    CheckChannels(written[i].specularRgb, ColourNamed(writes[i].name));
   }
 }
 

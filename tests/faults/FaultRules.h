@@ -3,15 +3,16 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "standin/base/StandinControl.h"
 #include "tests/faults/ExpectedImport.h"
 
 namespace faulttest {
 
 struct CallRule {
-  const char* operation;  // as the fault injection names it
+  standin::FaultOperation operation;
   int32_t call;           // 1-based among the command's calls of that operation; 0: every call
   const char* identity;   // what that call is in the whole import
-  int32_t entry;          // the host entry asked, for operation "entry"
+  int32_t entry;          // the host entry asked, for FaultOperation::kEntry
   Expectation expected;
 };
 
@@ -24,11 +25,10 @@ struct NullEntryRule {
 // Every call of the whole import, in order within its operation.
 const std::vector<CallRule>& CallRules();
 const std::vector<NullEntryRule>& NullEntryRules();
-// The operations swept, and the rules of one of them.
-const std::vector<std::string>& SweptOperations();
-std::vector<CallRule> RulesOf(const std::string& operation);
+// The rules of one operation; every operation is swept.
+std::vector<CallRule> RulesOf(standin::FaultOperation operation);
 // The rule for the `call`-th call of `operation`, or nullptr.
-const CallRule* RuleFor(const std::string& operation, int32_t call);
+const CallRule* RuleFor(standin::FaultOperation operation, int32_t call);
 
 // The index every material of an import refers to, and of the imports after it while the
 // module stays loaded.

@@ -15,16 +15,14 @@
 namespace faulttest {
 namespace {
 
-const char* const kOperations[] = {"allocation", "append", "file", "entry", "brush"};
-
 HostInstallMenuHandlerEntry hostInstall = nullptr;
 HostMenuHandler addOnCommand = nullptr;
-std::map<std::string, int32_t> commandCalls;
+std::map<standin::FaultOperation, int32_t> commandCalls;
 
 // Takes the counts whichever way the command is left.
 struct CallSnapshot {
   ~CallSnapshot() {
-    for (const char* operation : kOperations) commandCalls[operation] = standin::Calls(operation);
+    for (const auto operation : standin::kFaultOperations) commandCalls[operation] = standin::Calls(operation);
   }
 };
 
@@ -99,7 +97,7 @@ std::string SceneFile() {
   return path;
 }
 
-int32_t CommandCalls(const std::string& operation) {
+int32_t CommandCalls(standin::FaultOperation operation) {
   const auto found = commandCalls.find(operation);
   return found == commandCalls.end() ? 0 : found->second;
 }

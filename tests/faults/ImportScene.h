@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "standin/attributes/AttributeDatabase.h"
+#include "standin/base/StandinControl.h"
 #include "standin/program/HostProgram.h"
 
 namespace faulttest {
@@ -33,7 +34,7 @@ const char* SceneFileName();
 std::string SceneFile();
 
 // The host calls made inside the last run of the menu command, by operation.
-int32_t CommandCalls(const std::string& operation);
+int32_t CommandCalls(standin::FaultOperation operation);
 
 // One loaded module in a fresh host with the scene's database.
 class SceneRun {

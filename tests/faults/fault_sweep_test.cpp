@@ -41,7 +41,7 @@ void CheckFollowingImport(SceneRun& run, const Expectation& faulty) {
   ImportAndCheck(run, Expectation{}, Type4Of(faulty));
 }
 
-int32_t BaselineCalls(const std::string& operation) {
+int32_t BaselineCalls(standin::FaultOperation operation) {
   SceneRun run;
   ImportAndCheck(run, Expectation{}, kSolidFill);
   return CommandCalls(operation);
@@ -50,8 +50,8 @@ int32_t BaselineCalls(const std::string& operation) {
 TEST(FaultSweep, TheWholeImportMakesTheCallsTheRulesName) {
   SceneRun run;
   ImportAndCheck(run, Expectation{}, kSolidFill);
-  for (const std::string& operation : SweptOperations()) {
-    SCOPED_TRACE(operation);
+  for (const standin::FaultOperation operation : standin::kFaultOperations) {
+    SCOPED_TRACE(standin::FaultOperationName(operation));
     const std::vector<CallRule> rules = RulesOf(operation);
     ASSERT_FALSE(rules.empty());
     if (rules.front().call != 0) {
@@ -59,22 +59,22 @@ TEST(FaultSweep, TheWholeImportMakesTheCallsTheRulesName) {
     }
   }
   std::vector<int32_t> ruleEntries;
-  for (const CallRule& rule : RulesOf("entry")) ruleEntries.push_back(rule.entry);
+  for (const CallRule& rule : RulesOf(standin::FaultOperation::kEntry)) ruleEntries.push_back(rule.entry);
   EXPECT_EQ(EntriesCalled(), ruleEntries);
 }
 
 TEST(FaultSweep, EveryFailingHostCallGivesItsOutcomeAndLeavesTheModuleWhole) {
   int runs = 0;
-  for (const std::string& operation : SweptOperations()) {
+  for (const standin::FaultOperation operation : standin::kFaultOperations) {
     const int32_t calls = BaselineCalls(operation);
     for (int32_t call = 1; call <= calls; ++call) {
       const CallRule* rule = RuleFor(operation, call);
-      ASSERT_NE(rule, nullptr) << operation << " call " << call << " has no rule";
-      SCOPED_TRACE(operation + " call " + std::to_string(call) + ": " + rule->identity);
+      ASSERT_NE(rule, nullptr) << standin::FaultOperationName(operation) << " call " << call << " has no rule";
+      SCOPED_TRACE(std::string(standin::FaultOperationName(operation)) + " call " + std::to_string(call) + ": " + rule->identity);
       SceneRun run;
-      standin::FailNth(operation.c_str(), call);
+      standin::FailNth(operation, call);
       ImportAndCheck(run, rule->expected, Type4Of(rule->expected));
-      EXPECT_GE(standin::Calls(operation.c_str()), call) << "the failing call was never made";
+      EXPECT_GE(standin::Calls(operation), call) << "the failing call was never made";
       if (rule->entry != 0) {
         ASSERT_GE(standin::AttributeTrace().size(), static_cast<size_t>(call));
         const standin::AttributeCall& failed = standin::AttributeTrace()[static_cast<size_t>(call - 1)];

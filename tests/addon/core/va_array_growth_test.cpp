@@ -20,9 +20,9 @@ TEST_F(VAArrayGrowthTest, AppendsCostLogarithmicallyManyAllocations) {
       for (uint32_t i = 1; i <= n; i += n / 10) ASSERT_EQ(*list[i], static_cast<int32_t>(i));
       ASSERT_EQ(*list[n], static_cast<int32_t>(n));
     }
-    EXPECT_EQ(standin::Calls("append"), static_cast<int32_t>(n)) << "one ask per append";
+    EXPECT_EQ(standin::Calls(standin::FaultOperation::kAppend), static_cast<int32_t>(n)) << "one ask per append";
     const double bound = std::log2(static_cast<double>(n)) + 3;
-    EXPECT_LE(standin::Calls("allocation"), bound) << "allocations for " << n << " appends";
+    EXPECT_LE(standin::Calls(standin::FaultOperation::kAllocation), bound) << "allocations for " << n << " appends";
   }
 }
 

@@ -105,7 +105,7 @@ TEST_F(VAArrayTest, TheWordAfterTheManagersHeaderIsZeroedAtConstruction) {
 TEST_F(VAArrayTest, RefusedPushRaisesOutOfMemoryAndKeepsCount) {
   VAArray<short> list(50);
   Fill(&list, 2);
-  standin::FailNth("append", 1);
+  standin::FailNth(standin::FaultOperation::kAppend, 1);
   try {
     list.Push(99);
     FAIL() << "the refused push went through";
@@ -123,7 +123,7 @@ TEST_F(VAArrayTest, RefusedPushRaisesOutOfMemoryAndKeepsCount) {
 TEST_F(VAArrayTest, FailedGrowthRaisesOutOfMemoryAndKeepsRecords) {
   VAArray<short> list(2);
   Fill(&list, 2);
-  standin::FailNth("allocation", 1);  // the growth of the full block
+  standin::FailNth(standin::FaultOperation::kAllocation, 1);  // the growth of the full block
   EXPECT_THROW(list.Push(30), BMOutOfMemoryException);
   ASSERT_EQ(list.GetCount(), 2u);
   EXPECT_EQ(*list[1], 10);

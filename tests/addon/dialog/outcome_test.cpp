@@ -19,7 +19,7 @@ class FailAllocationOnOk : public HostButtonObserver {
  public:
   explicit FailAllocationOnOk(HostButton& ok) : ok_(ok) { ok_.Attach(*this); }
   ~FailAllocationOnOk() override { ok_.Detach(*this); }
-  void ButtonClicked(const HostButtonClickEvent&) override { standin::FailNth("allocation", 1); }
+  void ButtonClicked(const HostButtonClickEvent&) override { standin::FailNth(standin::FaultOperation::kAllocation, 1); }
 
  private:
   HostButton& ok_;

@@ -118,7 +118,7 @@ TEST_F(SwatchTest, EveryBrushIsDeletedAndAFailedBrushLeavesTheFrame) {
   EXPECT_EQ(standin::LiveCount("brush"), 0);
 
   RALDialog dialog(kSelectionDialog, &colours_, &selection_, "");
-  standin::FailNth("brush", 1);
+  standin::FailNth(standin::FaultOperation::kBrush, 1);
   standin::CellCanvas cell(52 + 2 * kMarginX, kHeight, kMarginX, 0);
   DrawSwatch(HostListBoxItemUpdateEvent(&dialog.ColourList(), 1, 1, 52, kHeight, cell.dc()));
   standin::CellCanvas reference(52 + 2 * kMarginX, kHeight, kMarginX, 0);

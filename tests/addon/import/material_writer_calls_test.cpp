@@ -94,7 +94,7 @@ TEST_F(MaterialWriterTest, NegativeCountSearchesNothingAndIsNotRepeated) {
 
 TEST_F(MaterialWriterTest, FailedCountSearchesNothingAndIsNotRepeated) {
   AddFills({kFillKindSolid});
-  standin::FailNth("entry", 2);  // search, then count
+  standin::FailNth(standin::FaultOperation::kEntry, 2);  // search, then count
   Write({Colour(1, 2, 3, "A"), Colour(1, 2, 3, "B")}, {1, 2});
   standin::AttributeCall failedCount = Counted(0);
   failedCount.result = standin::kAttributeInjectedFault;
@@ -120,7 +120,7 @@ TEST_F(MaterialWriterTest, SameNameTwiceCreatesThenModifies) {
 
 TEST_F(MaterialWriterTest, SelectionOrderIsWriteOrderAndFailuresDoNotStopIt) {
   StoreMaterial("B");
-  standin::FailNth("entry", 3);  // the first create: "A" is not found, counted, then created
+  standin::FailNth(standin::FaultOperation::kEntry, 3);  // the first create: "A" is not found, counted, then created
   Write({Colour(1, 1, 1, "A"), Colour(2, 2, 2, "B"), Colour(3, 3, 3, "C")}, {3, 1, 2});
   standin::AttributeCall failedCreate = Created("C", -1);
   failedCreate.result = standin::kAttributeInjectedFault;
@@ -171,7 +171,7 @@ TEST_F(MaterialWriterTest, WithAllEntriesNullEveryCallReportsTheMissingFunction)
 // Without the mend, modify would write a record that never held the stored material over it.
 TEST_F(MaterialWriterTest, FailedFetchOfAFoundMaterialLeavesItUntouched) {
   const AttributeRecord stored = StoreMaterial("RAL 4000");
-  standin::FailNth("entry", 2);  // the fetch right after the search
+  standin::FailNth(standin::FaultOperation::kEntry, 2);  // the fetch right after the search
   Write({Colour(9, 9, 9, "RAL 4000"), Colour(1, 1, 1, "RAL 4001")}, {1, 2});
   standin::AttributeCall failedFetch = Line(kEntryAttributeGet, kAttributeTypeMaterial, 0, "RAL 4000",
                                             standin::kAttributeInjectedFault);

@@ -2,7 +2,7 @@
 // makes its resources the active resource module for each test.
 #pragma once
 #include <gtest/gtest.h>
-#include "addon/host/HostTypes.h"
+#include "addon/host/HostResources.h"
 
 // The module's instance as the resource services take it (Windows: its HMODULE; Linux: its
 // resource table); null when it could not be loaded (the current test fails, saying why).

@@ -142,12 +142,12 @@ TEST_F(AttributeEntriesTest, InjectedFaultFailsEachEntryWithoutEffect) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     standin::ResetFaults();
-    standin::FailNth("entry", 1);
+    standin::FailNth(standin::FaultOperation::kEntry, 1);
     AttributeRecord record = Record(kAttributeTypeMaterial, "RAL 9999");
     record.shininess = 5;
     const AttributeRecord before = record;
     EXPECT_EQ(c.call(context, &record), standin::kAttributeInjectedFault);
-    EXPECT_EQ(standin::Calls("entry"), 1);
+    EXPECT_EQ(standin::Calls(standin::FaultOperation::kEntry), 1);
     EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
     EXPECT_EQ(database.Count(kAttributeTypeMaterial), 1);
     EXPECT_EQ(database.Find(kAttributeTypeMaterial, 0)->shininess, 300);

@@ -29,21 +29,21 @@ TEST(AccountingTest, CountsLiveObjectsByCategory) {
 
 TEST(FaultsTest, NthAskFailsOnceAndCallsCountSinceReset) {
   standin::ResetFaults();
-  standin::FailNth("test op", 3);
-  standin::FailNth("test op", 5);
+  standin::FailNth(standin::FaultOperation::kFile, 3);
+  standin::FailNth(standin::FaultOperation::kFile, 5);
   std::string answers;
-  for (int i = 0; i < 7; ++i) answers += standin::ShouldFail("test op") ? 'F' : '.';
+  for (int i = 0; i < 7; ++i) answers += standin::ShouldFail(standin::FaultOperation::kFile) ? 'F' : '.';
   EXPECT_EQ(answers, "..F.F..");
-  EXPECT_EQ(standin::Calls("test op"), 7);
-  EXPECT_EQ(standin::Calls("other op"), 0);
-  standin::FailNth("test op", 1);
-  EXPECT_FALSE(standin::ShouldFail("other op")) << "operations are separate";
-  EXPECT_TRUE(standin::ShouldFail("test op")) << "counted from the time of FailNth";
-  standin::FailNth("test op", 2);
+  EXPECT_EQ(standin::Calls(standin::FaultOperation::kFile), 7);
+  EXPECT_EQ(standin::Calls(standin::FaultOperation::kEntry), 0);
+  standin::FailNth(standin::FaultOperation::kFile, 1);
+  EXPECT_FALSE(standin::ShouldFail(standin::FaultOperation::kEntry)) << "operations are separate";
+  EXPECT_TRUE(standin::ShouldFail(standin::FaultOperation::kFile)) << "counted from the time of FailNth";
+  standin::FailNth(standin::FaultOperation::kFile, 2);
   standin::ResetFaults();
-  EXPECT_EQ(standin::Calls("test op"), 0);
-  EXPECT_FALSE(standin::ShouldFail("test op"));
-  EXPECT_FALSE(standin::ShouldFail("test op")) << "reset disarms pending faults";
+  EXPECT_EQ(standin::Calls(standin::FaultOperation::kFile), 0);
+  EXPECT_FALSE(standin::ShouldFail(standin::FaultOperation::kFile));
+  EXPECT_FALSE(standin::ShouldFail(standin::FaultOperation::kFile)) << "reset disarms pending faults";
   standin::ResetFaults();
 }
 

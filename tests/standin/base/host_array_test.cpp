@@ -63,9 +63,9 @@ TEST_F(HostArrayTest, InitialBlockHoldsCapacityPlusTheSpareRecord) {
   EXPECT_EQ(header_.recordSize, sizeof(Record));
   ASSERT_NE(header_.dataHandle, nullptr);
   EXPECT_GE(GetHandleSize(header_.dataHandle), 5 * sizeof(Record));
-  EXPECT_EQ(standin::Calls("allocation"), 1);
+  EXPECT_EQ(standin::Calls(standin::FaultOperation::kAllocation), 1);
   for (int32_t key = 1; key <= 4; ++key) Append(key);
-  EXPECT_EQ(standin::Calls("allocation"), 1) << "the initial capacity needed no growth";
+  EXPECT_EQ(standin::Calls(standin::FaultOperation::kAllocation), 1) << "the initial capacity needed no growth";
 }
 
 TEST_F(HostArrayTest, SortOrdersByTheComparisonLikeStdSort) {
@@ -95,7 +95,7 @@ TEST_F(HostArrayTest, SortOfNoneOrOneRecordIsFine) {
 
 TEST_F(HostArrayTest, FailedTemporaryBlockLeavesRecordsAsTheyWere) {
   for (const int32_t key : {3, 1, 2}) Append(key);
-  standin::FailNth("allocation", 1);
+  standin::FailNth(standin::FaultOperation::kAllocation, 1);
   EXPECT_NE(SortArray(&header_, ByKey), 0);
   EXPECT_EQ(Keys(), (std::vector<int32_t>{3, 1, 2}));
   EXPECT_EQ(SortArray(&header_, ByKey), 0) << "sorting works on afterwards";
@@ -131,9 +131,10 @@ TEST_F(HostArrayTest, RefusedAppendLeavesTheListUnchanged) {
   for (int32_t key = 1; key <= 4; ++key) Append(key);
   struct Case {
     const char* what;
-    const char* operation;
+    standin::FaultOperation operation;
   };
-  for (const Case row : {Case{"append refused", "append"}, Case{"growth refused", "allocation"}}) {
+  for (const Case row : {Case{"append refused", standin::FaultOperation::kAppend},
+                         Case{"growth refused", standin::FaultOperation::kAllocation}}) {
     SCOPED_TRACE(row.what);
     standin::FailNth(row.operation, 1);
     const uint32_t capacity = header_.capacity;
@@ -147,7 +148,7 @@ TEST_F(HostArrayTest, RefusedAppendLeavesTheListUnchanged) {
 
 TEST_F(HostArrayTest, ListWithoutInitialBlockGetsOneOnFirstAppend) {
   FreeArray(&header_);
-  standin::FailNth("allocation", 1);
+  standin::FailNth(standin::FaultOperation::kAllocation, 1);
   EXPECT_NE(InitArray(&header_, 50, sizeof(Record)), 0);
   EXPECT_EQ(header_.dataHandle, nullptr);
   Append(7);

@@ -69,7 +69,7 @@ TEST_F(HostStringTest, OwnTextCanBeAssignedBack) {
 TEST_F(HostStringTest, FailedBlockKeepsTheTextCutToTheBuffer) {
   HostString text(buffer_);
   const std::string long_text(300, 'k');
-  standin::FailNth("allocation", 1);
+  standin::FailNth(standin::FaultOperation::kAllocation, 1);
   text = long_text.c_str();
   EXPECT_EQ(text.ToCString(), long_text.substr(0, 255));
   EXPECT_EQ(LivePointers(), 0);

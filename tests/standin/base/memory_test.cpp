@@ -71,14 +71,14 @@ TEST_F(MemoryTest, ZeroSizedBlocksAreRealBlocks) {
 }
 
 TEST_F(MemoryTest, NthAllocationFailsOnce) {
-  standin::FailNth("allocation", 2);
+  standin::FailNth(standin::FaultOperation::kAllocation, 2);
   void* first = AllocPointer(8, 0, 0);
   HostHandle second = AllocHandle(8, 0, 0);
   void* third = AllocPointer(8, 0, 0);
   EXPECT_NE(first, nullptr);
   EXPECT_EQ(second, nullptr);
   EXPECT_NE(third, nullptr);
-  EXPECT_EQ(standin::Calls("allocation"), 3);
+  EXPECT_EQ(standin::Calls(standin::FaultOperation::kAllocation), 3);
   EXPECT_EQ(standin::LiveCount("pointer"), pointers_ + 2) << "a failed allocation counts nothing";
   EXPECT_EQ(standin::LiveCount("handle"), handles_);
   FreePointer(&first);
@@ -89,10 +89,10 @@ TEST_F(MemoryTest, OnlyGrowingAHandleCanFail) {
   HostHandle handle = AllocHandle(16, kHostMemoryFlags, 0);
   ASSERT_NE(handle, nullptr);
   std::memset(*handle, 7, 16);
-  const int32_t asks = standin::Calls("allocation");
+  const int32_t asks = standin::Calls(standin::FaultOperation::kAllocation);
   EXPECT_EQ(SetHandleSize(handle, 8), 0);
-  EXPECT_EQ(standin::Calls("allocation"), asks) << "shrinking asks nothing";
-  standin::FailNth("allocation", 1);
+  EXPECT_EQ(standin::Calls(standin::FaultOperation::kAllocation), asks) << "shrinking asks nothing";
+  standin::FailNth(standin::FaultOperation::kAllocation, 1);
   EXPECT_NE(SetHandleSize(handle, 4096), 0);
   EXPECT_EQ(GetHandleSize(handle), 8u) << "a refused growth keeps the block";
   EXPECT_EQ(static_cast<const uint8_t*>(*handle)[7], 7);

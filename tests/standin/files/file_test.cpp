@@ -85,7 +85,7 @@ TEST_F(FileTest, EachOperationAsksTheFaultInjectionOnceAndFailsWhenTold) {
   const HostFileLocation location = LocationOf(WriteFile("faults.pal", kBytes));
   const auto run = [&](int failing) {
     standin::ResetFaults();
-    standin::FailNth("file", failing);
+    standin::FailNth(standin::FaultOperation::kFile, failing);
     std::vector<HostResult> results;
     HostResult status = 0;
     HostFile file(location, kFileNotFoundFails, &status);
@@ -96,7 +96,7 @@ TEST_F(FileTest, EachOperationAsksTheFaultInjectionOnceAndFailsWhenTold) {
     std::string block(kBytes.size(), '\0');
     results.push_back(file.Read(&block[0], static_cast<uint32_t>(block.size()), &length));
     results.push_back(file.Close());
-    EXPECT_EQ(standin::Calls("file"), 5);
+    EXPECT_EQ(standin::Calls(standin::FaultOperation::kFile), 5);
     return results;
   };
   constexpr HostResult F = kHostFileIOError;

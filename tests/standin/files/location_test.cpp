@@ -99,13 +99,13 @@ TEST_F(LocationTest, LastLocalNameOfAnEmptyLocationFailsAndLeavesTheNameEmpty) {
 TEST_F(LocationTest, InjectedFaultsFailPathAndNameOperations) {
   const HostFileLocation location = LocationOf("x/y.pal");
   HostPathText path;
-  standin::FailNth("file", 1);
+  standin::FailNth(standin::FaultOperation::kFile, 1);
   EXPECT_EQ(location.ToPath(&path), kHostFileIOError);
   EXPECT_EQ(path.Get(), nullptr);
   HostFileName name;
-  standin::FailNth("file", 1);
+  standin::FailNth(standin::FaultOperation::kFile, 1);
   EXPECT_EQ(location.GetLastLocalName(&name), kHostFileIOError);
-  EXPECT_EQ(standin::Calls("file"), 2);
+  EXPECT_EQ(standin::Calls(standin::FaultOperation::kFile), 2);
 }
 
 }  // namespace

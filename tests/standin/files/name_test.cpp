@@ -22,7 +22,7 @@ TEST_F(NameTest, CyrillicNamesBecomeCodePage1251) {
   struct Row {
     const char* utf8Name;
     uint32_t start;
-    uint32_t length;
+    int32_t length;  // kWholeText or a count
     const char* expectedUtf8;
   };
   const Row rows[] = {

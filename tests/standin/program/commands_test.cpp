@@ -78,7 +78,7 @@ TEST_F(CommandTest, JsonReportHoldsTheWholeSessionInOrder) {
 }
 
 TEST_F(CommandTest, AnErrorLeavingTheAddOnIsReportedWithStatus3) {
-  standin::FailNth("append", 1);
+  standin::FailNth(standin::FaultOperation::kAppend, 1);
   nlohmann::json report;
   EXPECT_EQ(Run(&report), standin::host::kExitAddOnError);
   ASSERT_EQ(report["errors"].size(), 1u);

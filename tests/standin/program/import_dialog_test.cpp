@@ -34,11 +34,11 @@ TEST_F(ImportTest, OkRightAwayWritesTheFirstColourByName) {
   const standin::host::WrittenMaterial& written = outcome.materials[0];
   EXPECT_EQ(written.name, "RAL 1000");
   EXPECT_TRUE(written.created);
-  EXPECT_EQ(written.color[0], Scaled(190));
-  EXPECT_EQ(written.color[1], Scaled(189));
-  EXPECT_EQ(written.color[2], Scaled(127));
-  EXPECT_EQ(std::vector<double>(written.color, written.color + 3),
-            std::vector<double>(written.color2, written.color2 + 3));
+  EXPECT_EQ(written.surfaceRgb[0], Scaled(190));
+  EXPECT_EQ(written.surfaceRgb[1], Scaled(189));
+  EXPECT_EQ(written.surfaceRgb[2], Scaled(127));
+  EXPECT_EQ(std::vector<double>(written.surfaceRgb, written.surfaceRgb + 3),
+            std::vector<double>(written.specularRgb, written.specularRgb + 3));
 }
 
 // Channels outside 0..255 are painted with their low byte, and that is what the host sees.
@@ -142,9 +142,9 @@ TEST_F(ImportTest, ASecondImportModifiesAndReusesTheType4Index) {
     EXPECT_FALSE(second.materials[i].created);
     EXPECT_EQ(second.materials[i].index, first.materials[i].index);
     EXPECT_EQ(second.materials[i].name, first.materials[i].name);
-    EXPECT_EQ(second.materials[i].type4, first.materials[i].type4);
+    EXPECT_EQ(second.materials[i].fillIndex, first.materials[i].fillIndex);
   }
-  EXPECT_EQ(first.materials[0].type4, 2);  // the host's solid fill
+  EXPECT_EQ(first.materials[0].fillIndex, 2);  // the host's solid fill
 }
 
 TEST_F(ImportTest, SelectingByNameFindsTheRowOfThatName) {

@@ -71,7 +71,7 @@ TEST_F(ImportTest, AFileThatCannotBeReadIsNamedInAlert32556) {
   for (int failing = 1; failing <= 4; ++failing) {  // status, open, length, read
     SCOPED_TRACE(failing);
     standin::ResetFaults();
-    standin::FailNth("file", failing);
+    standin::FailNth(standin::FaultOperation::kFile, failing);
     const standin::host::ImportOutcome outcome = Import(Choose(file));
     EXPECT_EQ(outcome.result, 0);
     ASSERT_EQ(outcome.alerts.size(), 1u);
@@ -88,11 +88,11 @@ TEST_F(ImportTest, NoHandleForTheDataIsAFileThatCannotBeRead) {
   standin::host::UserScript script = Choose(file);
   script.cancelDialog = true;
   Import(script);
-  const int32_t allocations = standin::Calls("allocation");
+  const int32_t allocations = standin::Calls(standin::FaultOperation::kAllocation);
   int reported = 0;
   for (int failing = 1; failing <= allocations; ++failing) {
     standin::ResetFaults();
-    standin::FailNth("allocation", failing);
+    standin::FailNth(standin::FaultOperation::kAllocation, failing);
     const standin::host::ImportOutcome outcome = Import(script);
     if (outcome.errors.empty() && AlertIds(outcome) == std::vector<int16_t>{32556}) {
       ++reported;
@@ -104,7 +104,7 @@ TEST_F(ImportTest, NoHandleForTheDataIsAFileThatCannotBeRead) {
 
 TEST_F(ImportTest, AnErrorLeavingTheCommandReleasesEverything) {
   const std::string file = ColourFile("append.pal", {kGoodLine, "RAL 1001\t1\t2\t3"});
-  standin::FailNth("append", 2);
+  standin::FailNth(standin::FaultOperation::kAppend, 2);
   const standin::host::ImportOutcome outcome = Import(Choose(file));
   EXPECT_FALSE(outcome.result);
   ASSERT_EQ(outcome.errors.size(), 1u);

@@ -68,28 +68,28 @@ TEST_F(ImportResourcesTest, OnlyTheAddOnsOwnResourcesSeeItsModule) {
     const char* what;
     std::optional<std::string> file;
     bool cancelDialog;
-    const char* failing;  // the operation whose first call fails, or none
+    std::optional<standin::FaultOperation> failing;  // the operation whose first call fails
     std::vector<int16_t> alerts;
     std::vector<int> entries;  // the attribute entries called, in order
   };
   const std::vector<int> creating = {96, 90, 91, 91, 91, 93, 96, 93};
   const std::vector<int> modifying = {96, 91, 94, 96, 91, 94};
   const Row rows[] = {
-      {"file dialog cancelled", std::nullopt, false, nullptr, {}, {}},
-      {"text lines only", ColourFile("text.pal", {"#only text"}), false, nullptr, {32557}, {}},
-      {"a colour line without a tab", ColourFile("notab.pal", {"RAL 1000 1 2 3"}), false, nullptr,
+      {"file dialog cancelled", std::nullopt, false, std::nullopt, {}, {}},
+      {"text lines only", ColourFile("text.pal", {"#only text"}), false, std::nullopt, {32557}, {}},
+      {"a colour line without a tab", ColourFile("notab.pal", {"RAL 1000 1 2 3"}), false, std::nullopt,
        {32555, 32556}, {}},
-      {"a file that is missing", Native("missing.pal"), false, nullptr, {32556}, {}},
-      {"numbers that cannot be read", ColourFile("abort.pal", {"RAL 1000\tx"}), false, nullptr, {}, {}},
-      {"an error leaving the command", good, false, "append", {}, {}},
-      {"selection dialog cancelled", good, true, nullptr, {}, {}},
-      {"accepted: both colours created", good, false, nullptr, {}, creating},
-      {"accepted again: both modified", good, false, nullptr, {}, modifying},
+      {"a file that is missing", Native("missing.pal"), false, std::nullopt, {32556}, {}},
+      {"numbers that cannot be read", ColourFile("abort.pal", {"RAL 1000\tx"}), false, std::nullopt, {}, {}},
+      {"an error leaving the command", good, false, standin::FaultOperation::kAppend, {}, {}},
+      {"selection dialog cancelled", good, true, std::nullopt, {}, {}},
+      {"accepted: both colours created", good, false, std::nullopt, {}, creating},
+      {"accepted again: both modified", good, false, std::nullopt, {}, modifying},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     standin::ResetFaults();
-    if (row.failing) standin::FailNth(row.failing, 1);
+    if (row.failing) standin::FailNth(*row.failing, 1);
     entryCalls.clear();
     standin::host::UserScript script;
     script.file = row.file;

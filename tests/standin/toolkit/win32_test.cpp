@@ -81,7 +81,7 @@ TEST(Win32Test, ModuleFileNameOfAnAddressIsTheFileHoldingIt) {
 
 TEST(Win32Test, ABrushCanBeMadeToFail) {
   standin::ResetFaults();
-  standin::FailNth("brush", 1);
+  standin::FailNth(standin::FaultOperation::kBrush, 1);
   EXPECT_EQ(CreateSolidBrush(RGB(1, 2, 3)), nullptr);
   standin::ResetFaults();
 }

@@ -5,10 +5,18 @@ if(WIN32)
   # thrown in one module and caught in another terminates the process.
   set(TINTARO_WINDOWS ON)
   add_compile_options(-Wall -Wextra)
-  set(TINTARO_RUNTIME_DLLS
-      /usr/lib/gcc/i686-w64-mingw32/12-posix/libgcc_s_dw2-1.dll
-      /usr/lib/gcc/i686-w64-mingw32/12-posix/libstdc++-6.dll
-      /usr/i686-w64-mingw32/lib/libwinpthread-1.dll)
+  # The compiler says where its own runtime lies, whichever GCC version is installed.
+  set(TINTARO_RUNTIME_DLLS)
+  foreach(dll libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    # A name the compiler does not know comes back unchanged.
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+      message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where its ${dll} is")
+    endif()
+    file(REAL_PATH "${path}" path)
+    list(APPEND TINTARO_RUNTIME_DLLS "${path}")
+  endforeach()
   file(MAKE_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   file(COPY ${TINTARO_RUNTIME_DLLS} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 else()
@@ -45,3 +53,20 @@ foreach(dir nlohmann CLI)
 endforeach()
 add_library(thirdparty_headers INTERFACE)
 target_include_directories(thirdparty_headers SYSTEM INTERFACE ${TINTARO_THIRDPARTY_DIR})
+
+# Compiles every header under `dir` on its own, each from a source that includes only it,
+# so that a header leaning on what its includers happened to include first fails the build.
+# The headers are found rather than listed: a new header is checked from the moment it exists.
+function(tintaro_check_headers target dir)
+  cmake_parse_arguments(C "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  set(sources)
+  foreach(header ${headers})
+    string(MAKE_C_IDENTIFIER ${header} name)
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}/${name}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+    list(APPEND sources ${source})
+  endforeach()
+  add_library(${target} OBJECT ${sources})
+  target_link_libraries(${target} PRIVATE ${C_LIBS})
+endfunction()

@@ -38,8 +38,9 @@ configure_windows() {
 }
 
 # Wine creates its prefix on first start; do it once, before tests start in parallel.
+# scripts/wine-run is the one place that says which prefix and how Wine runs.
 wine_ready() {
-  WINEPREFIX="${WINEPREFIX:-$HOME/.wine-tintaro}" WINEDEBUG=-all wineboot --init >/dev/null 2>&1 || true
+  "$TOP/scripts/wine-run" wineboot --init >/dev/null 2>&1 || true
 }
 
 build_all() {

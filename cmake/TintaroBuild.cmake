@@ -70,3 +70,21 @@ function(tintaro_check_headers target dir)
   add_library(${target} OBJECT ${sources})
   target_link_libraries(${target} PRIVATE ${C_LIBS})
 endfunction()
+
+# The palette tool's libraries: colour management (Little CMS 2), XML (pugixml) and zip
+# (minizip over zlib). Linux takes Debian's i386 packages; Windows links the static builds
+# that scripts/windows-libs makes from Debian's source packages in build/deps, so that
+# palette.exe needs no DLLs beyond the GCC runtime.
+add_library(palette_libraries INTERFACE)
+if(TINTARO_WINDOWS)
+  set(TINTARO_MINGW_LIBS ${CMAKE_BINARY_DIR}/../deps/mingw CACHE PATH "The static mingw libraries of scripts/windows-libs")
+  if(NOT EXISTS ${TINTARO_MINGW_LIBS}/built)
+    message(FATAL_ERROR "${TINTARO_MINGW_LIBS} holds no libraries: run scripts/windows-libs (scripts/build does)")
+  endif()
+  target_include_directories(palette_libraries SYSTEM INTERFACE ${TINTARO_MINGW_LIBS}/include)
+  target_link_libraries(palette_libraries INTERFACE
+      ${TINTARO_MINGW_LIBS}/lib/liblcms2.a ${TINTARO_MINGW_LIBS}/lib/libpugixml.a
+      ${TINTARO_MINGW_LIBS}/lib/libminizip.a /usr/i686-w64-mingw32/lib/libz.a)
+else()
+  target_link_libraries(palette_libraries INTERFACE lcms2 pugixml minizip z)
+endif()

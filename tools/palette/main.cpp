@@ -1,11 +1,12 @@
-// The palette tool's command line: `encode`, `decode` and `read` of colour files, for the
-// people who write the palettes the add-on imports.
+// The palette tool's command line: `encode`, `decode` and `read` of colour files and `convert`
+// from and to other tools' palettes, for the people who write the palettes the add-on imports.
 #include <CLI/CLI.hpp>
 
 #include <iostream>
 
 #include "tools/palette/AddonResources.h"
 #include "tools/palette/Commands.h"
+#include "tools/palette/Convert.h"
 
 #if defined(_WIN32)
 #  include <fcntl.h>
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   app.set_version_flag("--version", "palette (Tintaro) " TINTARO_VERSION);
   app.allow_windows_style_options(false);  // "/x" is a path, not an option (subcommands copy this)
-  std::string in, out;
+  std::string in, out, from, to;
   bool json = false;
 
   CLI::App* encode = app.add_subcommand("encode", "Plain UTF-8 text to a colour file");
@@ -40,6 +41,13 @@ int main(int argc, char** argv) {
   read->add_option("IN", in, "colour file")->required();
   read->add_flag("--json", json, "one JSON object instead of a report");
 
+  CLI::App* convert = app.add_subcommand(
+      "convert", "A palette of another tool to a colour file or plain text, or a colour file to another tool's format");
+  convert->add_option("IN", in, "palette to read: " + palette::FormatNames(true))->required();
+  convert->add_option("OUT", out, "palette to write: " + palette::FormatNames(false))->required();
+  convert->add_option("--from", from, "the format of IN, instead of its extension");
+  convert->add_option("--to", to, "the format of OUT, instead of its extension");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -47,6 +55,7 @@ int main(int argc, char** argv) {
   }
   if (encode->parsed()) return palette::RunEncode(in, out, std::cerr);
   if (decode->parsed()) return palette::RunDecode(in, out, std::cout, std::cerr);
+  if (convert->parsed()) return palette::RunConvert(in, out, from, to, std::cerr);
 
   palette::AddonResources resources;
   std::string error;

@@ -1,0 +1,86 @@
+// Reading, turning every colour into sRGB, writing: the warnings of each step go to standard
+// error with the input's line or entry, and nothing is written unless the whole input was read.
+#include "tools/palette/Convert.h"
+
+#include "standin/base/WholeFile.h"
+#include "tools/palette/Commands.h"
+#include "tools/palette/convert/ColourModels.h"
+#include "tools/palette/convert/FormatError.h"
+#include "tools/palette/formats/Formats.h"
+
+namespace palette {
+
+namespace {
+
+const PaletteFormat* Choose(const std::string& path, const std::string& name, bool reading, std::ostream& err) {
+  const PaletteFormat* format = name.empty() ? FormatOfPath(path) : FormatNamed(name);
+  const char* option = reading ? "--from" : "--to";
+  if (format == nullptr) {
+    if (name.empty())
+      err << "palette: cannot tell the format of " << path << " from its extension; name it with " << option << "\n";
+    else
+      err << "palette: unknown format \"" << name << "\" (" << option << " takes " << FormatNames(reading) << ")\n";
+    return nullptr;
+  }
+  if (reading ? format->read == nullptr : format->write == nullptr) {
+    err << "palette: " << format->name << " files can only be " << (reading ? "written" : "read") << " (" << option
+        << " takes " << FormatNames(reading) << ")\n";
+    return nullptr;
+  }
+  return format;
+}
+
+RgbPalette ToRgb(const SourcePalette& source, std::vector<Warning>* warnings) {
+  RgbPalette rgb{source.title, source.comments, {}};
+  for (const SourceColour& colour : source.colours) {
+    const Srgb8 value = ToSrgb8(colour.value);
+    if (value.clamped)
+      warnings->push_back({colour.where, "colour \"" + colour.name + "\" lies outside sRGB: clamped to " +
+                                             std::to_string(value.r) + " " + std::to_string(value.g) + " " +
+                                             std::to_string(value.b)});
+    rgb.colours.push_back({colour.name, value.r, value.g, value.b, colour.where});
+  }
+  return rgb;
+}
+
+}  // namespace
+
+std::string FormatNames(bool readable) {
+  std::string names;
+  for (const PaletteFormat& format : PaletteFormats()) {
+    if (readable ? format.read == nullptr : format.write == nullptr) continue;
+    names += (names.empty() ? "" : ", ") + std::string(format.name);
+  }
+  return names;
+}
+
+int RunConvert(const std::string& inPath, const std::string& outPath, const std::string& from,
+               const std::string& to, std::ostream& err) {
+  const PaletteFormat* input = Choose(inPath, from, true, err);
+  const PaletteFormat* output = Choose(outPath, to, false, err);
+  if (input == nullptr || output == nullptr) return kExitUsage;
+  std::string bytes;
+  if (!standin::ReadWholeFile(inPath, &bytes)) {
+    err << "palette: cannot open " << inPath << "\n";
+    return kExitUsage;
+  }
+  std::vector<Warning> warnings;
+  std::string written;
+  try {
+    const RgbPalette palette = ToRgb(input->read(bytes), &warnings);
+    written = output->write(palette, &warnings);
+  } catch (const FormatError& e) {
+    err << Describe(inPath, e.where()) << ": error: " << e.what() << "\n";
+    err << "palette: " << outPath << " not written\n";
+    return kExitRefused;
+  }
+  for (const Warning& warning : warnings) err << Describe(inPath, warning.where) << ": warning: " << warning.message << "\n";
+  std::string error;
+  if (!standin::WriteWholeFile(outPath, written, &error)) {
+    err << "palette: " << error << "\n";
+    return kExitUsage;
+  }
+  return kExitOk;
+}
+
+}  // namespace palette

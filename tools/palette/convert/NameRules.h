@@ -1,0 +1,22 @@
+// How a palette becomes the add-on's lines without losing a colour: the rules for colour
+// names and for the information text, each change reported as a Warning. The README's
+// "Converting palettes" section describes the same rules for users.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/palette/convert/Palette.h"
+
+namespace palette {
+
+constexpr size_t kMaxColourName = 31;    // what the add-on keeps of a name
+constexpr size_t kMaxInfoText = 1023;    // the add-on's information text, CR LF pairs included
+constexpr size_t kDialogColours = 32767; // what the dialog shows
+// Put before a name whose first character would make its line a text line.
+constexpr const char* kNamePrefix = "C ";
+
+// The lines of a colour file for `palette` (UTF-8, each storable): the title and then the
+// comments as text lines, then one colour line per colour, in order.
+std::vector<std::string> AddonLines(const RgbPalette& palette, std::vector<Warning>* warnings);
+
+}  // namespace palette

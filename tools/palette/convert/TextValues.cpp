@@ -1,0 +1,62 @@
+// Strict parsing of numbers and hex colours.
+#include "tools/palette/convert/TextValues.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace palette {
+
+namespace {
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+}  // namespace
+
+bool ParseNumber(const std::string& text, double* value) {
+  size_t start = 0, end = text.size();
+  while (start < end && IsBlank(text[start])) ++start;
+  while (end > start && IsBlank(text[end - 1])) --end;
+  if (start == end) return false;
+  const std::string number = text.substr(start, end - start);
+  char* stop = nullptr;
+  const double parsed = std::strtod(number.c_str(), &stop);
+  if (stop != number.c_str() + number.size() || !std::isfinite(parsed)) return false;
+  *value = parsed;
+  return true;
+}
+
+bool ParseHexBytes(const std::string& text, size_t count, int* values) {
+  if (text.size() != 1 + 2 * count || text[0] != '#') return false;
+  for (size_t i = 0; i < count; ++i) {
+    const int high = HexDigit(text[1 + 2 * i]), low = HexDigit(text[2 + 2 * i]);
+    if (high < 0 || low < 0) return false;
+    values[i] = high * 16 + low;
+  }
+  return true;
+}
+
+bool ParseHexRgb(const std::string& text, int rgb[3]) {
+  return ParseHexBytes(!text.empty() && text[0] == '#' ? text : "#" + text, 3, rgb);
+}
+
+std::string WithoutBom(const std::string& text) {
+  return text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text;
+}
+
+std::vector<std::string> SplitBlank(const std::string& text) {
+  std::vector<std::string> fields;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const size_t start = i;
+    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+    if (i > start) fields.push_back(text.substr(start, i - start));
+  }
+  return fields;
+}
+
+}  // namespace palette

@@ -1,0 +1,47 @@
+// The palette formats `palette convert` knows: each reader turns a file's bytes into a
+// SourcePalette or throws a FormatError saying where the file is not what it claims; each
+// writer turns an RgbPalette into a file's bytes. One .cpp file per format.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/palette/convert/Palette.h"
+
+namespace palette {
+
+using PaletteReader = SourcePalette (*)(const std::string& bytes);
+using PaletteWriter = std::string (*)(const RgbPalette& palette, std::vector<Warning>* warnings);
+
+struct PaletteFormat {
+  const char* name;       // for --from and --to
+  const char* extension;  // with its dot, compared without regard to case
+  const char* what;
+  PaletteReader read;     // null when the format is only written
+  PaletteWriter write;    // null when the format is only read
+};
+
+const std::vector<PaletteFormat>& PaletteFormats();
+// By name; null when there is none.
+const PaletteFormat* FormatNamed(const std::string& name);
+// By the extension of `path`; null when no format has it.
+const PaletteFormat* FormatOfPath(const std::string& path);
+
+SourcePalette ReadGpl(const std::string& bytes);
+SourcePalette ReadAse(const std::string& bytes);
+SourcePalette ReadAco(const std::string& bytes);
+SourcePalette ReadSoc(const std::string& bytes);
+SourcePalette ReadScribus(const std::string& bytes);
+SourcePalette ReadSwatchBooker(const std::string& bytes);
+SourcePalette ReadKpl(const std::string& bytes);
+SourcePalette ReadCsv(const std::string& bytes);
+SourcePalette ReadTsv(const std::string& bytes);
+SourcePalette ReadPlainText(const std::string& bytes);
+SourcePalette ReadColourFile(const std::string& bytes);
+
+std::string WriteColourFile(const RgbPalette& palette, std::vector<Warning>* warnings);
+std::string WritePlainText(const RgbPalette& palette, std::vector<Warning>* warnings);
+std::string WriteGpl(const RgbPalette& palette, std::vector<Warning>* warnings);
+std::string WriteAse(const RgbPalette& palette, std::vector<Warning>* warnings);
+std::string WriteCsv(const RgbPalette& palette, std::vector<Warning>* warnings);
+
+}  // namespace palette

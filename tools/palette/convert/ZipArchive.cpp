@@ -74,7 +74,10 @@ std::string ReadZipMember(const std::string& archive, const std::string& member,
   if (zip.handle == nullptr) throw FormatError(whole, "not a zip archive, or a damaged one");
   if (unzLocateFile(zip.handle, member.c_str(), 1) != UNZ_OK)
     throw FormatError(whole, "the zip archive holds no " + member);
-  if (unzOpenCurrentFile(zip.handle) != UNZ_OK) throw FormatError(inMember, "damaged zip member");
+  unz_file_info64 info;
+  if (unzGetCurrentFileInfo64(zip.handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+      unzOpenCurrentFile(zip.handle) != UNZ_OK)
+    throw FormatError(inMember, "damaged zip member");
   std::string bytes;
   char chunk[16384];
   for (;;) {
@@ -89,6 +92,12 @@ std::string ReadZipMember(const std::string& archive, const std::string& member,
       throw FormatError(inMember, "zip member inflates to more than " + std::to_string(limit) + " bytes");
     }
     bytes.append(chunk, static_cast<size_t>(count));
+  }
+  // minizip checks the checksum only when the member inflated to its full size.
+  if (bytes.size() != info.uncompressed_size) {
+    unzCloseCurrentFile(zip.handle);
+    throw FormatError(inMember, "damaged zip member (it inflates to " + std::to_string(bytes.size()) +
+                                    " bytes, its header says " + std::to_string(info.uncompressed_size) + ")");
   }
   if (unzCloseCurrentFile(zip.handle) != UNZ_OK) throw FormatError(inMember, "damaged zip member (its checksum differs)");
   return bytes;

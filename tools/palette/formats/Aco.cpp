@@ -75,7 +75,7 @@ SourcePalette ReadAco(const std::string& bytes) {
   ByteCursor cursor(bytes);
   uint16_t version = cursor.U16("version");
   if (version != 1 && version != 2)
-    cursor.Fail("not an Adobe Color file: version " + std::to_string(version) + " is neither 1 nor 2");
+    throw FormatError(AtOffset(0), "not an Adobe Color file: version " + std::to_string(version) + " is neither 1 nor 2");
   SourcePalette palette;
   palette.colours = ReadSection(&cursor, version);
   if (version == 1 && cursor.left() > 1) {  // Photoshop 5 left one stray byte after some

@@ -58,9 +58,10 @@ void Put32(std::string* out, uint32_t value) {
 }  // namespace
 
 SourcePalette ReadAse(const std::string& bytes) {
+  if (bytes.compare(0, sizeof kSignature, kSignature, sizeof kSignature) != 0)
+    throw FormatError(AtOffset(0), "not an Adobe Swatch Exchange file: no ASEF signature");
   ByteCursor file(bytes);
-  if (file.Bytes(sizeof kSignature, "signature") != std::string(kSignature, sizeof kSignature))
-    file.Fail("not an Adobe Swatch Exchange file: no ASEF signature");
+  file.Skip(sizeof kSignature, "signature");
   const uint16_t major = file.U16("version");
   file.U16("version");
   if (major != kVersionMajor) file.Fail("ASE version " + std::to_string(major) + " is not version 1");

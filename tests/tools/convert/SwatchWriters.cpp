@@ -1,0 +1,107 @@
+// The fixtures' writers: ASE and ACO byte by byte, zip archives through minizip's writer.
+#include "tests/tools/convert/SwatchWriters.h"
+
+#include <minizip/zip.h>
+
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "standin/base/WholeFile.h"
+
+namespace converttest {
+
+Bytes& Bytes::U16(uint32_t value) {
+  bytes_ += static_cast<char>(value >> 8 & 0xFF);
+  bytes_ += static_cast<char>(value & 0xFF);
+  return *this;
+}
+
+Bytes& Bytes::U32(uint32_t value) { return U16(value >> 16).U16(value & 0xFFFF); }
+
+Bytes& Bytes::F32(float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, 4);
+  return U32(bits);
+}
+
+Bytes& Bytes::Text(const std::string& text) {
+  bytes_ += text;
+  return *this;
+}
+
+Bytes& Bytes::Utf16(const std::string& utf8, bool terminated) {
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      U16(c);
+    } else {
+      U16((c & 0x1F) << 6 | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
+      ++i;
+    }
+  }
+  if (terminated) U16(0);
+  return *this;
+}
+
+namespace {
+size_t Units(const std::string& utf8) {
+  size_t units = 0;
+  for (const char c : utf8) units += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return units + 1;
+}
+}  // namespace
+
+std::string AseFile(const std::vector<AseEntry>& entries, const std::string& group) {
+  Bytes file;
+  file.Text("ASEF").U16(1).U16(0).U32(static_cast<uint32_t>(entries.size() + (group.empty() ? 0 : 2)));
+  if (!group.empty()) {
+    Bytes body;
+    body.U16(static_cast<uint32_t>(Units(group))).Utf16(group);
+    file.U16(0xC001).U32(static_cast<uint32_t>(body.str().size())).Text(body.str());
+  }
+  for (const AseEntry& entry : entries) {
+    Bytes body;
+    body.U16(static_cast<uint32_t>(Units(entry.name))).Utf16(entry.name).Text(entry.model);
+    for (const float value : entry.values) body.F32(value);
+    body.U16(2);
+    file.U16(0x0001).U32(static_cast<uint32_t>(body.str().size())).Text(body.str());
+  }
+  if (!group.empty()) file.U16(0xC002).U32(0);
+  return file.str();
+}
+
+std::string AcoFile(const std::vector<AcoEntry>& entries, bool withNames) {
+  Bytes file;
+  for (const int version : {1, 2}) {
+    if (version == 2 && !withNames) break;
+    file.U16(static_cast<uint32_t>(version)).U16(static_cast<uint32_t>(entries.size()));
+    for (const AcoEntry& entry : entries) {
+      file.U16(entry.space);
+      for (const uint16_t w : entry.w) file.U16(w);
+      if (version == 2) file.U32(static_cast<uint32_t>(Units(entry.name))).Utf16(entry.name);
+    }
+  }
+  return file.str();
+}
+
+std::string ZipFile(const std::vector<std::pair<std::string, std::string>>& members) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("convert-fixture-" + std::to_string(std::rand()) + ".zip")).string();
+  zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+  if (zip == nullptr) throw std::runtime_error("cannot create " + path);
+  for (const auto& [name, contents] : members) {
+    if (zipOpenNewFileInZip64(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                              Z_DEFAULT_COMPRESSION, 1) != ZIP_OK ||
+        zipWriteInFileInZip(zip, contents.data(), static_cast<unsigned>(contents.size())) != ZIP_OK ||
+        zipCloseFileInZip(zip) != ZIP_OK)
+      throw std::runtime_error("cannot write " + name + " into " + path);
+  }
+  zipClose(zip, nullptr);
+  std::string bytes;
+  standin::ReadWholeFile(path, &bytes);
+  std::filesystem::remove(path);
+  return bytes;
+}
+
+}  // namespace converttest

@@ -24,18 +24,20 @@ void PrintProblems(std::ostream& err, const std::string& file, const std::vector
   for (const LineProblem& p : problems) err << file << ":" << p.line << ": " << kind << ": " << p.message << "\n";
 }
 
-bool Load(const std::string& path, std::string* bytes, std::ostream& err) {
-  const standin::FileOutcome read = standin::ReadWholeFile(path, bytes);
-  if (!read) err << "palette: " << read.message << "\n";
-  return static_cast<bool>(read);
-}
-
 // Output that did not reach standard output fails the command.
 int Finish(std::ostream& out, std::ostream& err, int status) {
   const standin::FileOutcome written = standin::FlushOutput(out, "standard output");
   if (written) return status;
   err << "palette: " << written.message << "\n";
   return kExitUsage;
+}
+
+}  // namespace
+
+bool Load(const std::string& path, std::string* bytes, std::ostream& err) {
+  const standin::FileOutcome read = standin::ReadWholeFile(path, bytes);
+  if (!read) err << "palette: " << read.message << "\n";
+  return static_cast<bool>(read);
 }
 
 int Write(const std::string& outPath, const std::string& bytes, std::ostream& err) {
@@ -45,7 +47,6 @@ int Write(const std::string& outPath, const std::string& bytes, std::ostream& er
   return kExitUsage;
 }
 
-}  // namespace
 
 int RunEncode(const std::string& inPath, const std::string& outPath, std::ostream& err) {
   std::string text, bytes;

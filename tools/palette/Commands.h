@@ -10,6 +10,11 @@ constexpr int kExitOk = 0;
 constexpr int kExitRefused = 1;  // lines refused, or the add-on would not read the file whole
 constexpr int kExitUsage = 2;    // a usage error, or a file that cannot be opened or written
 
+// The input's bytes, or false with the reason on `err`.
+bool Load(const std::string& path, std::string* bytes, std::ostream& err);
+// Saves `bytes` whole or not at all: kExitOk, or kExitUsage with the reason on `err`.
+int Write(const std::string& outPath, const std::string& bytes, std::ostream& err);
+
 int RunEncode(const std::string& inPath, const std::string& outPath, std::ostream& err);
 // An empty `outPath` means `out`.
 int RunDecode(const std::string& inPath, const std::string& outPath, std::ostream& out,

@@ -2,7 +2,6 @@
 // error with the input's line or entry, and nothing is written unless the whole input was read.
 #include "tools/palette/Convert.h"
 
-#include "standin/base/WholeFile.h"
 #include "tools/palette/Commands.h"
 #include "tools/palette/convert/ColourModels.h"
 #include "tools/palette/convert/FormatError.h"
@@ -60,10 +59,7 @@ int RunConvert(const std::string& inPath, const std::string& outPath, const std:
   const PaletteFormat* output = Choose(outPath, to, false, err);
   if (input == nullptr || output == nullptr) return kExitUsage;
   std::string bytes;
-  if (!standin::ReadWholeFile(inPath, &bytes)) {
-    err << "palette: cannot open " << inPath << "\n";
-    return kExitUsage;
-  }
+  if (!Load(inPath, &bytes, err)) return kExitUsage;
   std::vector<Warning> warnings;
   std::string written;
   try {
@@ -75,12 +71,7 @@ int RunConvert(const std::string& inPath, const std::string& outPath, const std:
     return kExitRefused;
   }
   for (const Warning& warning : warnings) err << Describe(inPath, warning.where) << ": warning: " << warning.message << "\n";
-  std::string error;
-  if (!standin::WriteWholeFile(outPath, written, &error)) {
-    err << "palette: " << error << "\n";
-    return kExitUsage;
-  }
-  return kExitOk;
+  return Write(outPath, written, err);
 }
 
 }  // namespace palette

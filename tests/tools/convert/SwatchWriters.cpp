@@ -99,7 +99,7 @@ std::string ZipFile(const std::vector<std::pair<std::string, std::string>>& memb
   }
   zipClose(zip, nullptr);
   std::string bytes;
-  standin::ReadWholeFile(path, &bytes);
+  if (!standin::ReadWholeFile(path, &bytes)) throw std::runtime_error("cannot read " + path);
   std::filesystem::remove(path);
   return bytes;
 }

@@ -33,13 +33,13 @@ class ConvertTest : public ::testing::Test {
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   std::string Write(const std::string& name, const std::string& bytes) const {
-    std::string error;
-    EXPECT_TRUE(standin::WriteWholeFile(Path(name), bytes, &error)) << error;
+    const standin::FileOutcome saved = standin::WriteWholeFile(Path(name), bytes);
+    EXPECT_TRUE(saved) << saved.message;
     return Path(name);
   }
   static std::string Contents(const std::string& path) {
     std::string bytes;
-    EXPECT_TRUE(standin::ReadWholeFile(path, &bytes)) << path;
+    EXPECT_TRUE(static_cast<bool>(standin::ReadWholeFile(path, &bytes))) << path;
     return bytes;
   }
   int Convert(const std::string& in, const std::string& out, const std::string& from = "", const std::string& to = "") {
@@ -145,7 +145,7 @@ TEST_F(ConvertTest, UsageErrorsAndMissingFilesExitTwo) {
       {Path("in.abc"), Path("out.pal"), "", "", "cannot tell the format of " + Path("in.abc")},
       {gpl, Path("out.pal"), "jasc", "", "unknown format \"jasc\" (--from takes pal, text, gpl, ase, aco, soc, scribus, sbz, kpl, csv, tsv)"},
       {gpl, Path("out.aco"), "", "", "aco files can only be read (--to takes pal, text, gpl, ase, csv)"},
-      {Path("missing.gpl"), Path("out.pal"), "", "", "cannot open " + Path("missing.gpl")},
+      {Path("missing.gpl"), Path("out.pal"), "", "", "cannot read " + Path("missing.gpl")},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.message);

@@ -47,7 +47,6 @@ int Write(const std::string& outPath, const std::string& bytes, std::ostream& er
   return kExitUsage;
 }
 
-
 int RunEncode(const std::string& inPath, const std::string& outPath, std::ostream& err) {
   std::string text, bytes;
   if (!Load(inPath, &text, err)) return kExitUsage;

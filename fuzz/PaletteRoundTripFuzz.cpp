@@ -11,6 +11,7 @@
 #include "fuzz/ReaderRun.h"
 #include "addon/import/ColorFileReader.h"
 #include "standin/base/Cp1251.h"
+#include "tests/support/ExpectedTexts.h"
 #include "tools/palette/LineCodec.h"
 
 namespace {
@@ -33,9 +34,7 @@ void CompareColours(const std::vector<RalData>& expected, const std::vector<RalD
 }
 
 std::string SyntaxErrorText(int32_t line) {
-  std::string text;
-  standin::Utf8ToCp1251("Синтаксическая ошибка в строке " + std::to_string(line) + ".", &text);
-  return text;
+  return expected::Shown(expected::kSyntaxError, std::to_string(line));
 }
 
 }  // namespace

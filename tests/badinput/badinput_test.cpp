@@ -4,7 +4,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "standin/base/Cp1251.h"
 #include "tests/badinput/RunProgram.h"
+#include "tests/support/ExpectedTexts.h"
 
 namespace badinput {
 namespace {
@@ -43,11 +45,15 @@ std::string SwatchOf(const json& rgb) {
   return text;
 }
 
-void CheckAlerts(const json& shown, const json& expected) {
-  ASSERT_EQ(shown.size(), expected.size()) << shown.dump();
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(shown[i]["id"], expected[i][0]);
-    EXPECT_EQ(shown[i]["text"], expected[i][1]);
+// Each alert of the case is its id and, for a message with %s, the text put in its place.
+void CheckAlerts(const json& shown, const json& alerts) {
+  ASSERT_EQ(shown.size(), alerts.size()) << shown.dump();
+  for (size_t i = 0; i < alerts.size(); ++i) {
+    const expected::Alert* alert = expected::AlertOf(alerts[i][0].get<int>());
+    ASSERT_NE(alert, nullptr) << alerts[i].dump();
+    const std::string argument = alerts[i].size() > 1 ? alerts[i][1].get<std::string>() : "";
+    EXPECT_EQ(shown[i]["id"], alert->id);
+    EXPECT_EQ(shown[i]["text"], expected::Shown(standin::Cp1251ToUtf8(alert->message), argument));
   }
 }
 

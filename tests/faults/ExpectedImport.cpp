@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include "tests/support/ColourFileBytes.h"
+#include "tests/support/ExpectedTexts.h"
 
 namespace faulttest {
 namespace {
@@ -98,7 +99,7 @@ void CheckEnding(const standin::host::ImportOutcome& outcome, const Expectation&
       ASSERT_EQ(outcome.alerts.size(), 1u);
       EXPECT_EQ(outcome.alerts[0].id, kAlertCannotRead);
       EXPECT_EQ(outcome.alerts[0].text,
-                testsupport::Cp1251(std::string("Не могу прочитать из файла \"") + SceneFileName() + "\"."));
+                expected::Shown(expected::kCannotRead, testsupport::Cp1251(SceneFileName())));
       EXPECT_TRUE(outcome.errors.empty());
       EXPECT_FALSE(outcome.dialog);
       break;

@@ -9,15 +9,18 @@
 #include <set>
 #include <sstream>
 
+#include "standin/base/Cp1251.h"
 #include "standin/base/StandinControl.h"
-#include "tests/support/OwnResources.h"
-#include "tests/support/ColourFileBytes.h"
-#include "tools/palette/Commands.h"
 #include "standin/base/WholeFile.h"
+#include "tests/support/ColourFileBytes.h"
+#include "tests/support/ExpectedTexts.h"
+#include "tests/support/OwnResources.h"
+#include "tools/palette/Commands.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using standin::Cp1251ToUtf8;
 using testsupport::ColourFileBytes;
 
 const std::string kPalettes = std::string(TINTARO_SOURCE_DIR) + "/palettes/";
@@ -148,13 +151,12 @@ TEST_F(CommandsTest, ReadReportsResultAlertsColoursAndInfoInJson) {
     int exit;
     const char* result;
     size_t colours;
-    const char* alert;
+    const char* syntaxErrorLine;  // the line alert 32555 names, or nullptr when none is shown
     nlohmann::json stop;
   };
   const Row rows[] = {
       {{"#Палитра.", "Red\t1\t-2\t300"}, palette::kExitOk, "ok", 1, nullptr, nullptr},
-      {{"#Палитра.", "Red\t1\t-2\t300", "", "NoTab"}, palette::kExitRefused, "error", 1,
-       "Синтаксическая ошибка в строке 4.",
+      {{"#Палитра.", "Red\t1\t-2\t300", "", "NoTab"}, palette::kExitRefused, "error", 1, "4",
        {{"line", 4}, {"reason", "colour line without a TAB: the add-on stops here with a syntax error"}}},
       {{"#Палитра.", "Red\t1\t-2\t300", "Two\t1\t2"}, palette::kExitRefused, "abort", 1, nullptr,
        {{"line", 3}, {"reason", "colour line without three numbers: the add-on stops reading here"}}},
@@ -175,10 +177,11 @@ TEST_F(CommandsTest, ReadReportsResultAlertsColoursAndInfoInJson) {
     ASSERT_EQ(report["colours"].size(), row.colours);
     EXPECT_EQ(report["colours"][0], (nlohmann::json{{"name", "Red"}, {"rgb", {1, -2, 300}}}));
     EXPECT_EQ(report["info"], "Палитра.\r\n");
-    if (row.alert == nullptr) {
+    if (row.syntaxErrorLine == nullptr) {
       EXPECT_TRUE(report["alerts"].empty());
     } else {
-      EXPECT_EQ(report["alerts"], (nlohmann::json::array({{{"id", 32555}, {"text", row.alert}}})));
+      const std::string text = expected::Shown(expected::kSyntaxError, row.syntaxErrorLine);
+      EXPECT_EQ(report["alerts"], (nlohmann::json::array({{{"id", 32555}, {"text", Cp1251ToUtf8(text)}}})));
     }
   }
 }
@@ -189,9 +192,11 @@ TEST_F(CommandsTest, ReadWithoutJsonIsAReportForAPersonAndWarnsWithLineNumbers) 
       "in.pal", ColourFileBytes({"#About.", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\t1\t2\t3", "NoTab"}));
   EXPECT_EQ(palette::RunRead(in, false, out_, err_), palette::kExitRefused);
   const std::string report = out_.str();
-  for (const std::string fragment :
-       {"result: error, 1 colours\nstopped at line 3: colour line without a TAB", "alert 32555: Синтаксическая ошибка в строке 3.\n",
-        "  ABCDEFGHIJKLMNOPQRSTUVWXYZ01234     1     2     3\n", "information text:\n  About.\n"}) {
+  const std::string fragments[] = {
+      "result: error, 1 colours\nstopped at line 3: colour line without a TAB",
+      "alert 32555: " + Cp1251ToUtf8(expected::Shown(expected::kSyntaxError, "3")) + "\n",
+      "  ABCDEFGHIJKLMNOPQRSTUVWXYZ01234     1     2     3\n", "information text:\n  About.\n"};
+  for (const std::string& fragment : fragments) {
     EXPECT_NE(report.find(fragment), std::string::npos) << fragment << "\nin:\n" << report;
   }
   EXPECT_NE(err_.str().find(in + ":2: warning: colour name of 36 characters"), std::string::npos) << err_.str();

@@ -4,7 +4,7 @@
 
 #include "standin/base/StandinControl.h"
 #include "tests/addon/dialog/DialogFixture.h"
-#include "tests/support/ColourFileBytes.h"
+#include "tests/support/ExpectedTexts.h"
 
 namespace testdialogs {
 namespace {
@@ -68,9 +68,8 @@ TEST_F(OutcomeTest, TheQuestionNamesTheCountAndItsButtonsAreYesAndNo) {
   Run({standin::SelectAllRows(), standin::PressButton(1)});
   ASSERT_EQ(standin::ShownAlerts().size(), 1u);
   const standin::ShownAlert& alert = standin::ShownAlerts()[0];
-  EXPECT_NE(alert.text.find(testsupport::Cp1251("импортировать 51 цветов RAL")), std::string::npos);
+  EXPECT_EQ(alert.text, expected::Shown(expected::kAreYouSure, "51"));
   EXPECT_EQ(alert.button, 2);
-  EXPECT_EQ(alert.text.find("%s"), std::string::npos);
 }
 
 TEST_F(OutcomeTest, AFailedRowBlockLeavesTheSelectionEmptyAndStillAccepts) {

@@ -1,6 +1,6 @@
 // Runs the colour file reader over bytes held in a block of exactly their size (so that the
-// sanitizers see any read past the end) with the test alert resources installed, and
-// collects what it produced.
+// sanitizers see any read past the end) with the built module's resources as the add-on's
+// own, and collects what it produced.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -1,10 +1,9 @@
 // Colour lines: which lines are colours, how names are cut, how the numbers are read, and
 // where reading stops when a colour line is broken.
 #include "tests/addon/import/ReaderFixture.h"
+#include "tests/support/ExpectedTexts.h"
 
 namespace {
-
-using testsupport::Cp1251;
 
 class ReaderColourTest : public ReaderTest {};
 
@@ -115,7 +114,7 @@ TEST_F(ReaderColourTest, SyntaxAlertLeavesTheActiveResourceModuleAsItWas) {
   const HostResModuleId before = GetActiveResourceModule();
   const ReadOutcome outcome = ReadLines({"NoTab"});
   ASSERT_EQ(outcome.alerts.size(), 1u);
-  EXPECT_EQ(outcome.alerts[0].text, Cp1251("Синтаксическая ошибка в строке 1."));
+  EXPECT_EQ(outcome.alerts[0].text, expected::Shown(expected::kSyntaxError, "1"));
   EXPECT_EQ(GetActiveResourceModule(), before);
 }
 

@@ -1,11 +1,11 @@
 // How the reader splits a colour file into lines: the breaks, the line numbers it reports,
 // the stored-length limit and NUL bytes inside stored lines.
 #include "tests/addon/import/ReaderFixture.h"
+#include "tests/support/ExpectedTexts.h"
 
 namespace {
 
 using testsupport::ColourFileBytes;
-using testsupport::Cp1251;
 using testsupport::ScrambledLine;
 
 const std::string kRed = "Red\t1\t2\t3";
@@ -89,7 +89,7 @@ TEST_F(ReaderLinesTest, SyntaxAlertNamesTheLineCountingEveryLine) {
     ASSERT_EQ(outcome.alerts.size(), 1u);
     EXPECT_EQ(outcome.alerts[0].id, 32555);
     EXPECT_EQ(outcome.alerts[0].text,
-              Cp1251("Синтаксическая ошибка в строке ") + row.number + ".");
+              expected::Shown(expected::kSyntaxError, row.number));
   }
 }
 

@@ -3,26 +3,11 @@
 #include <string>
 #include "addon/host/HostAlerts.h"
 #include "standin/base/StandinControl.h"
-#include "ExpectedTexts.h"
+#include "tests/support/ExpectedTexts.h"
 #include "LoadedModule.h"
 #include "ResourceBytes.h"
 
 namespace {
-
-struct AlertRow {
-  int16_t id;
-  const char* message;
-  const char* button1;
-  const char* button2;
-};
-
-constexpr AlertRow kAlerts[] = {
-    {32555, expected::kSyntaxError, expected::kOk, ""},
-    {32556, expected::kCannotRead, expected::kOk, ""},
-    {32557, expected::kNoColours, expected::kOk, ""},
-    {32558, expected::kNothingSelected, expected::kOk, ""},
-    {32559, expected::kAreYouSure, expected::kYes, expected::kNo},
-};
 
 class AlertsTest : public ModuleResourcesTest {
  protected:
@@ -39,7 +24,7 @@ class AlertsTest : public ModuleResourcesTest {
 
 TEST_F(AlertsTest, StoredAsMinusTwoThenSixTexts) {
   for (const ResourceSource& source : ResourceSources()) {
-    for (const AlertRow& alert : kAlerts) {
+    for (const expected::Alert& alert : expected::kAlerts) {
       SCOPED_TRACE(std::string(source.name) + ", alert " + std::to_string(alert.id));
       const auto bytes = source.find(kAlertKind, alert.id);
       ASSERT_TRUE(bytes.has_value());
@@ -57,27 +42,12 @@ TEST_F(AlertsTest, StoredAsMinusTwoThenSixTexts) {
   }
 }
 
-struct ShownRow {
-  int16_t id;
-  const char* text;   // put in place of %s; null: shown without text
-  const char* shown;  // the message the user sees
-};
-
 TEST_F(AlertsTest, MessagesShowTheirTextInPlaceOfPercentS) {
-  const ShownRow rows[] = {
-      {32555, "7",
-       "\xD1\xE8\xED\xF2\xE0\xEA\xF1\xE8\xF7\xE5\xF1\xEA\xE0\xFF \xEE\xF8\xE8\xE1\xEA\xE0 \xE2 "
-       "\xF1\xF2\xF0\xEE\xEA\xE5 7."},
-      {32556, "colours.pal",
-       "\xCD\xE5 \xEC\xEE\xE3\xF3 \xEF\xF0\xEE\xF7\xE8\xF2\xE0\xF2\xFC \xE8\xE7 "
-       "\xF4\xE0\xE9\xEB\xE0 \"colours.pal\"."},
-      {32557, nullptr, expected::kNoColours},
-      {32558, nullptr, expected::kNothingSelected},
-      {32559, "51",
-       "\xC2\xFB \xF3\xE2\xE5\xF0\xE5\xED\xFB, \xF7\xF2\xEE \xF5\xEE\xF2\xE8\xF2\xE5 "
-       "\xE8\xEC\xEF\xEE\xF0\xF2\xE8\xF0\xEE\xE2\xE0\xF2\xFC 51 \xF6\xE2\xE5\xF2\xEE\xE2 RAL \xE2 "
-       "\xEA\xE0\xF7\xE5\xF1\xF2\xE2\xE5 \xEF\xEE\xEA\xF0\xFB\xF2\xE8\xE9?"},
+  struct ShownRow {
+    int16_t id;
+    const char* text;  // put in place of %s; null: shown without text
   };
+  const ShownRow rows[] = {{32555, "7"}, {32556, "colours.pal"}, {32557, nullptr}, {32558, nullptr}, {32559, "51"}};
   for (const ShownRow& row : rows) {
     SCOPED_TRACE("alert " + std::to_string(row.id));
     standin::ClearShownAlerts();
@@ -85,7 +55,8 @@ TEST_F(AlertsTest, MessagesShowTheirTextInPlaceOfPercentS) {
     EXPECT_EQ(button, 1);
     ASSERT_EQ(standin::ShownAlerts().size(), 1u);
     EXPECT_EQ(standin::ShownAlerts()[0].id, row.id);
-    EXPECT_EQ(standin::ShownAlerts()[0].text, row.shown);
+    const std::string message = expected::AlertOf(row.id)->message;
+    EXPECT_EQ(standin::ShownAlerts()[0].text, row.text != nullptr ? expected::Shown(message, row.text) : message);
   }
 }
 

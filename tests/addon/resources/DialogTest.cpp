@@ -1,7 +1,7 @@
 // Dialog 32500 and its help anchors, field by field as the host reads them.
 #include <gtest/gtest.h>
 #include <string>
-#include "ExpectedTexts.h"
+#include "tests/support/ExpectedTexts.h"
 #include "LoadedModule.h"
 #include "ResourceBytes.h"
 

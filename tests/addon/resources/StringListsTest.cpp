@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 #include "addon/host/HostResources.h"
-#include "ExpectedTexts.h"
+#include "tests/support/ExpectedTexts.h"
 #include "LoadedModule.h"
 #include "ResourceBytes.h"
 

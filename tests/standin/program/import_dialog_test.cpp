@@ -1,6 +1,7 @@
 // Imports that reach the selection dialog: what is written for each answer of the user.
 #include <cmath>
 #include "tests/standin/program/ImportFixture.h"
+#include "tests/support/ExpectedTexts.h"
 
 namespace hosttest {
 namespace {
@@ -118,8 +119,7 @@ TEST_F(ImportTest, MoreThanFiftyColoursAskFirst) {
     const standin::host::ImportOutcome outcome = Import(script);
     ASSERT_EQ(outcome.alerts.size(), 1u);
     EXPECT_EQ(outcome.alerts[0].id, 32559);
-    EXPECT_EQ(outcome.alerts[0].text,
-              Cp1251("Вы уверены, что хотите импортировать 51 цветов RAL в качестве покрытий?"));
+    EXPECT_EQ(outcome.alerts[0].text, expected::Shown(expected::kAreYouSure, "51"));
     EXPECT_EQ(outcome.materials.size(), confirm ? 51u : 0u);
   }
 }

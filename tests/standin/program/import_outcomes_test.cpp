@@ -1,6 +1,7 @@
 // What the user hears of each way an import ends before any material is written.
 #include "standin/files/FileDialogScript.h"
 #include "tests/standin/program/ImportFixture.h"
+#include "tests/support/ExpectedTexts.h"
 
 namespace hosttest {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 const std::string kGoodLine = "RAL 1000\t190\t189\t127";
 
 std::string CannotRead(const std::string& name) {
-  return Cp1251("Не могу прочитать из файла \"" + name + "\".");
+  return expected::Shown(expected::kCannotRead, Cp1251(name));
 }
 
 TEST_F(ImportTest, CancellingTheFileDialogEndsSilently) {
@@ -26,7 +27,7 @@ TEST_F(ImportTest, TheFileDialogOffersTheColourFileType) {
   EXPECT_EQ(dialog.kind, 0);
   ASSERT_EQ(dialog.filters.size(), 1u);
   EXPECT_EQ(dialog.filters[0].managerName, "Tintaro");
-  EXPECT_EQ(dialog.filters[0].description, Cp1251("Файл цветов RAL"));
+  EXPECT_EQ(dialog.filters[0].description, expected::kFileTypeDescription);
   EXPECT_EQ(dialog.filters[0].extension, "pal");
   EXPECT_EQ(dialog.filters[0].creatorCode, 0x3F213F21u);
   EXPECT_EQ(dialog.filters[0].typeCode, 0x50414C20u);
@@ -61,7 +62,7 @@ TEST_F(ImportTest, SyntaxErrorNamesTheLineThenTheFileBetweenQuotes) {
   const standin::host::ImportOutcome outcome =
       Import(Choose(ColourFile("Цвета RAL.pal", {"#text", "", kGoodLine, "RAL 1001"})));
   ASSERT_EQ(outcome.alerts.size(), 2u);
-  EXPECT_EQ(outcome.alerts[0].text, Cp1251("Синтаксическая ошибка в строке 4."));
+  EXPECT_EQ(outcome.alerts[0].text, expected::Shown(expected::kSyntaxError, "4"));
   EXPECT_EQ(outcome.alerts[1].text, CannotRead("Цвета RAL.pal"));
 }
 

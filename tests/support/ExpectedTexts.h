@@ -1,6 +1,9 @@
 // The module's texts as the product stores them, code page 1251, written out byte by byte
-// so that the tests do not depend on the generator's conversion.
+// so that the tests do not depend on the generator's conversion: the one set of expected
+// texts every test compares with.
 #pragma once
+#include <cstdint>
+#include <string>
 
 namespace expected {
 
@@ -53,5 +56,34 @@ constexpr char kHeading[] =
 constexpr char kByColour[] = "\xD6\xE2\xE5\xF2";
 constexpr char kByCode[] = "\xCA\xEE\xE4";
 constexpr char kInfoPlaceholder[] = "\xCF\xEE\xFF\xF1\xED\xE5\xED\xE8\xE5";
+
+// The module's alerts: each under the heading kWarning, with no third text or button.
+struct Alert {
+  int16_t id;
+  const char* message;
+  const char* button1;
+  const char* button2;
+};
+constexpr Alert kAlerts[] = {
+    {32555, kSyntaxError, kOk, ""},
+    {32556, kCannotRead, kOk, ""},
+    {32557, kNoColours, kOk, ""},
+    {32558, kNothingSelected, kOk, ""},
+    {32559, kAreYouSure, kYes, kNo},
+};
+
+// The alert of `id`, or nullptr when the module has none of that id.
+inline const Alert* AlertOf(int id) {
+  for (const Alert& alert : kAlerts) {
+    if (alert.id == id) return &alert;
+  }
+  return nullptr;
+}
+
+// An alert's message as the user sees it: its %s replaced by `argument`.
+inline std::string Shown(std::string message, const std::string& argument) {
+  const size_t at = message.find("%s");
+  return at == std::string::npos ? message : message.replace(at, 2, argument);
+}
 
 }  // namespace expected

@@ -2,14 +2,11 @@
 #include "standin/attributes/AttributeDatabase.h"
 #include <cstring>
 #include <functional>
-#include <limits>
 
 namespace standin {
 
 namespace {
 const std::vector<AttributeRecord> kNoAttributes;
-// Indexes travel in the record's 16-bit field and counts in a 16-bit count.
-constexpr size_t kMaxAttributesPerType = std::numeric_limits<int16_t>::max();
 }  // namespace
 
 std::string RecordName(const AttributeRecord& record) {
@@ -37,7 +34,7 @@ int32_t AttributeDatabase::Search(int32_t type, const std::string& name) const {
 
 HostResult AttributeDatabase::Add(const AttributeRecord& record, int16_t* index) {
   std::vector<AttributeRecord>& records = byType_[record.type];
-  if (records.size() >= kMaxAttributesPerType) return kAttributeTypeFull;
+  if (records.size() >= static_cast<size_t>(kMaxAttributesPerType)) return kAttributeTypeFull;
   const auto added = static_cast<int16_t>(records.size());
   if (!byName_.emplace(NameKey{record.type, RecordName(record)}, added).second) return kAttributeNameTaken;
   records.push_back(record);

@@ -17,6 +17,9 @@ constexpr HostResult kAttributeTypeFull = static_cast<HostResult>(0x82A00003u);
 constexpr HostResult kAttributeNoDatabase = static_cast<HostResult>(0x82A00004u);
 constexpr HostResult kAttributeInjectedFault = static_cast<HostResult>(0x82A00005u);
 
+// Indexes travel in the record's 16-bit field and counts in a 16-bit count.
+constexpr int32_t kMaxAttributesPerType = 32767;
+
 // The name of a record: its text up to the terminator, never past the name field.
 std::string RecordName(const AttributeRecord& record);
 

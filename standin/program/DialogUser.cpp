@@ -41,6 +41,7 @@ std::optional<DialogOutcome> LastDialogOutcome() {
     outcome.rows.push_back(shown);
   }
   outcome.selected = report.selectedRows;
+  outcome.unmatchedNames = report.unmatchedNames;
   outcome.accepted = report.response == kDialogAccept;
   return outcome;
 }

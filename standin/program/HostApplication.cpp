@@ -2,6 +2,7 @@
 // entries and note what they wrote, for the host program's report.
 #include "standin/program/HostApplication.h"
 #include <algorithm>
+#include <utility>
 #include "addon/host/HostFiles.h"
 #include "standin/attributes/AttributeEntries.h"
 #include "standin/files/FileLibrary.h"
@@ -50,6 +51,8 @@ HostMenuHandler HostApplication::HandlerFor(int16_t list) const {
   return found == handlers_.rend() ? nullptr : found->second;
 }
 
+std::map<int32_t, int32_t> HostApplication::TakeRefusedFull() { return std::exchange(refusedFull_, {}); }
+
 std::vector<WrittenMaterial> HostApplication::TakeWrittenMaterials() {
   std::vector<WrittenMaterial> written;
   written.swap(written_);
@@ -84,6 +87,7 @@ HostResult HostApplication::CreateAttribute(HostContext context, AttributeRecord
     const int32_t index = active->database_->Search(record->type, RecordName(*record));
     active->NoteWritten(*record, static_cast<int16_t>(index), true);
   }
+  if (result == kAttributeTypeFull && active != nullptr) ++active->refusedFull_[record->type];
   return result;
 }
 

@@ -3,6 +3,7 @@
 // every other entry is null. One application is active at a time; its entries work on it.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 #include "addon/host/HostRecords.h"
@@ -42,6 +43,8 @@ class HostApplication {
   const std::vector<HostContext>& ContextsSeen() const { return contexts_; }
   // The materials written since the last call, in the order written.
   std::vector<WrittenMaterial> TakeWrittenMaterials();
+  // By attribute type, the creations refused since the last call because the type was full.
+  std::map<int32_t, int32_t> TakeRefusedFull();
 
  private:
   static HostResult RegisterMenu(const MenuRegistration* registration);
@@ -57,6 +60,7 @@ class HostApplication {
   std::vector<std::pair<int16_t, HostMenuHandler>> handlers_;
   std::vector<HostContext> contexts_;
   std::vector<WrittenMaterial> written_;
+  std::map<int32_t, int32_t> refusedFull_;
 };
 
 }  // namespace standin::host

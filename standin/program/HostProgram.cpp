@@ -6,6 +6,7 @@
 #include "addon/host/HostDialogs.h"
 #include "standin/files/FileDialogScript.h"
 #include "standin/program/DialogUser.h"
+#include "standin/program/LeftOut.h"
 #include "standin/base/ModuleLoader.h"
 
 namespace standin::host {
@@ -101,6 +102,7 @@ ImportOutcome HostProgram::Import(const UserScript& script) {
   outcome.dialog = LastDialogOutcome();
   outcome.materials = application_.TakeWrittenMaterials();
   outcome.errors.assign(session_.Errors().begin() + errorsBefore, session_.Errors().end());
+  outcome.notices = LeftOutNotices(script, outcome, application_.TakeRefusedFull());
   report_.import = outcome;
   return outcome;
 }

@@ -22,6 +22,7 @@ struct DialogOutcome {
   std::string info;
   std::vector<DialogRow> rows;   // as they stood when the dialog closed
   std::vector<int16_t> selected;
+  std::vector<std::string> unmatchedNames;  // names to select that no row held
   bool accepted = false;
 };
 
@@ -32,6 +33,7 @@ struct ImportOutcome {
   std::optional<DialogOutcome> dialog;
   std::vector<WrittenMaterial> materials;
   std::vector<LeftError> errors;
+  std::vector<std::string> notices;  // what was left out, in the host's words (UTF-8)
 };
 
 struct HostReport {

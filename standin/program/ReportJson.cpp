@@ -74,6 +74,7 @@ std::string ReportJson(const HostReport& report) {
                     {"alerts", alerts},
                     {"dialog", Dialog(report.import.dialog)},
                     {"materials", materials},
+                    {"notices", report.import.notices},
                     {"errors", Errors(report.errors)},
                     {"debug", debug},
                     {"results", results}};

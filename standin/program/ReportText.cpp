@@ -46,6 +46,7 @@ std::string ReportText(const HostReport& report, bool colour) {
         << Cp1251ToUtf8(m.name) << "  (" << m.surfaceRgb[0] << ", " << m.surfaceRgb[1] << ", "
         << m.surfaceRgb[2] << ")  fill " << m.fillIndex << "\n";
   }
+  for (const std::string& notice : report.import.notices) out << "Note: " << notice << "\n";
   for (const LeftError& e : report.errors)
     out << "Error left " << e.call << ": " << e.className << " " << Cp1251ToUtf8(e.message) << "\n";
   for (const std::string& line : report.debug) out << "Debug: " << Cp1251ToUtf8(line) << "\n";

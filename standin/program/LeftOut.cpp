@@ -1,0 +1,105 @@
+// The notices of what an import left out.
+#include "standin/program/LeftOut.h"
+#include <fstream>
+#include <optional>
+#include "addon/host/HostDialogs.h"
+#include "addon/import/ColorFileReader.h"
+#include "addon/import/Scrambling.h"
+#include "standin/base/Cp1251.h"
+#include "standin/files/FileLibrary.h"
+
+namespace standin::host {
+namespace {
+
+constexpr size_t kChunk = 1 << 16;
+
+// Whether a stored line is a colour line, as the reader tells: its content ends at the first
+// NUL, and it is descrambled before its first character is looked at.
+bool IsColourLine(std::string line) {
+  line.resize(line.find('\0') == std::string::npos ? line.size() : line.find('\0'));
+  if (line.empty()) return false;
+  DescrambleLine(&line[0], static_cast<int32_t>(line.size()));
+  const char first = line[0];
+  return (first >= '0' && first <= '9') || (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
+}
+
+// The colour lines of a file the reader read whole (so no line is too long), counted line by
+// line: the host keeps no more of a large file than one line.
+std::optional<int64_t> CountColourLines(const std::string& nativePath) {
+  std::ifstream in(HostFileLibrary::FileSystemPath(nativePath), std::ios::binary);
+  if (!in) return std::nullopt;
+  int64_t colours = 0;
+  std::string line;
+  bool afterCr = false;
+  char chunk[kChunk];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    for (std::streamsize i = 0; i < in.gcount(); ++i) {
+      const char byte = chunk[i];
+      if (afterCr && byte == '\n') {
+        afterCr = false;
+        continue;
+      }
+      afterCr = byte == '\r';
+      if (afterCr) {
+        colours += IsColourLine(line) ? 1 : 0;
+        line.clear();
+      } else if (line.size() < static_cast<size_t>(kMaxStoredLine)) {
+        line += byte;
+      } else {
+        return std::nullopt;  // not the file the reader read
+      }
+    }
+  }
+  return colours + (IsColourLine(line) ? 1 : 0);
+}
+
+std::string Quoted(const std::string& cp1251) { return "\"" + Cp1251ToUtf8(cp1251) + "\""; }
+
+void RowsBeyondTheList(const UserScript& script, const DialogOutcome& dialog, std::vector<std::string>* notices) {
+  if (!script.selectRows) return;
+  const size_t shown = dialog.rows.size();
+  size_t beyond = 0;
+  int16_t first = 0;
+  for (const int16_t row : *script.selectRows) {
+    if (static_cast<size_t>(row) <= shown) continue;
+    if (beyond++ == 0) first = row;
+  }
+  if (beyond == 0) return;
+  notices->push_back("--select: " + std::to_string(beyond) + " of the rows asked for lie beyond the " +
+                     std::to_string(shown) + " rows of the list, from row " + std::to_string(first) + " on");
+}
+
+void ColoursBeyondTheList(const UserScript& script, const DialogOutcome& dialog, std::vector<std::string>* notices) {
+  // Only a full list can have left colours out.
+  if (!script.file || dialog.rows.size() < static_cast<size_t>(kListMaxItems)) return;
+  const std::optional<int64_t> colours = CountColourLines(*script.file);
+  if (!colours || *colours <= kListMaxItems) return;
+  notices->push_back("the file holds " + std::to_string(*colours) + " colours; the list shows only the first " +
+                     std::to_string(kListMaxItems));
+}
+
+void CreationsRefused(const std::map<int32_t, int32_t>& refusedFull, std::vector<std::string>* notices) {
+  for (const auto& [type, count] : refusedFull) {
+    notices->push_back(std::to_string(count) +
+                       (type == kAttributeTypeMaterial ? std::string(" colours not created as materials")
+                                                       : " attributes of type " + std::to_string(type) + " not created") +
+                       ": the database holds the most of that type it can (" + std::to_string(kMaxAttributesPerType) + ")");
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> LeftOutNotices(const UserScript& script, const ImportOutcome& outcome,
+                                        const std::map<int32_t, int32_t>& refusedFull) {
+  std::vector<std::string> notices;
+  if (outcome.dialog) {
+    ColoursBeyondTheList(script, *outcome.dialog, &notices);
+    RowsBeyondTheList(script, *outcome.dialog, &notices);
+    for (const std::string& name : outcome.dialog->unmatchedNames)
+      notices.push_back("--select-name " + Quoted(name) + ": no row of the list has that name");
+  }
+  CreationsRefused(refusedFull, &notices);
+  return notices;
+}
+
+}  // namespace standin::host

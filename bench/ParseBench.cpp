@@ -8,6 +8,7 @@
 #include "addon/core/VAArray.h"
 #include "addon/import/ColorFileReader.h"
 #include "standin/base/StandinControl.h"
+#include "tools/readerrun/ReaderRun.h"
 
 namespace {
 
@@ -20,13 +21,10 @@ void BM_ParseColorFile(benchmark::State& state) {
     benchmark::DoNotOptimize(ParseColorFile(bytes.data(), length, &colours, infoText));
     if (colours.GetCount() != bench::kLargeColourCount) state.SkipWithError("colours lost");
   }
-  // Noted beside the time: the colour list's growth is the only allocation of a parse.
+  // Noted beside the time: the colour list's growth is the only host allocation of a parse.
+  // The timed loop leaves out the harness's copies, which are not the reader's work.
   standin::ResetFaults();
-  {
-    VAArray<RalData> colours(50);
-    char infoText[kInfoTextSize] = {};
-    ParseColorFile(bytes.data(), length, &colours, infoText);
-  }
+  readerrun::RunReader(bytes);
   state.counters["allocations"] = standin::Calls(standin::FaultOperation::kAllocation);
 }
 

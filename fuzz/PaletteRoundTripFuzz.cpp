@@ -51,14 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzhost::Require(standin::Utf8ToCp1251(lines[i], &texts[i]),
                       "encode accepted a line with no code page 1251 form");
   const fuzzhost::ExpectedReading expected = fuzzhost::ExpectReading(texts);
-  const fuzzhost::ReaderOutcome outcome =
+  const readerrun::ReaderOutcome outcome =
       fuzzhost::RunReader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 
   if (outcome.result != expected.result)
     std::fprintf(stderr, "expected result %d, read %d\n", expected.result, outcome.result);
   fuzzhost::Require(outcome.result == expected.result, "the result differs");
   CompareColours(expected.colours, outcome.colours);
-  fuzzhost::Require(outcome.infoText.c_str() == expected.infoText,
+  fuzzhost::Require(outcome.info == expected.infoText,
                     "infoText differs from the text lines written");
   if (expected.syntaxErrorLine == 0) {
     fuzzhost::Require(outcome.alerts.empty(), "an alert without a syntax error");

@@ -34,12 +34,12 @@ void CheckName(const RalData& colour) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > static_cast<size_t>(INT32_MAX)) return 0;
-  const fuzzhost::ReaderOutcome outcome = fuzzhost::RunReader(data, size);
+  const readerrun::ReaderOutcome outcome = fuzzhost::RunReader(data, size);
 
   fuzzhost::Require(outcome.result == ParseOk || outcome.result == ParseAbort ||
                         outcome.result == ParseError,
                     "the result is none of ParseOk, ParseAbort and ParseError");
-  fuzzhost::Require(std::memchr(outcome.infoText.data(), '\0', kInfoTextSize) != nullptr,
+  fuzzhost::Require(outcome.info.size() < static_cast<size_t>(kInfoTextSize),
                     "infoText holds more than 1023 characters or no terminator");
   fuzzhost::Require(outcome.colours.size() <= LineCount(data, size),
                     "more colours than lines");

@@ -68,6 +68,18 @@ int32_t InfoTextLength(const char* infoText) {
 
 }  // namespace
 
+StoredLine NextStoredLine(const char* data, int32_t length, int32_t position) {
+  const char* start = data + position;
+  const char* cr = FindChar('\r', start, length - position);
+  StoredLine line{position, cr ? static_cast<int32_t>(cr - start) : length - position, 0};
+  line.next = position + line.stored;
+  if (cr != nullptr) {
+    ++line.next;
+    if (line.next < length && data[line.next] == '\n') ++line.next;
+  }
+  return line;
+}
+
 int32_t ParseColorFile(const char* data, int32_t length, VAArray<RalData>* colours, char* infoText) {
   if (length <= 0) return ParseOk;
   char line[kLineBufferSize];
@@ -78,19 +90,12 @@ int32_t ParseColorFile(const char* data, int32_t length, VAArray<RalData>* colou
   int32_t infoLength = InfoTextLength(infoText);
   int32_t position = 0;
   for (int32_t lineNumber = 1; position < length; ++lineNumber) {
-    const char* start = data + position;
-    const char* cr = FindChar('\r', start, length - position);
-    const int32_t stored = cr ? static_cast<int32_t>(cr - start) : length - position;
+    const StoredLine stored = NextStoredLine(data, length, position);
     ClearMemory(line, static_cast<uint32_t>(written));
-    if (stored >= kLineBufferSize) return ParseError;
-    CopyMemory(line, start, static_cast<uint32_t>(stored));
-    written = stored;
-
-    position += stored;
-    if (cr != nullptr) {
-      ++position;
-      if (position < length && data[position] == '\n') ++position;
-    }
+    if (stored.stored >= kLineBufferSize) return ParseError;
+    CopyMemory(line, data + stored.start, static_cast<uint32_t>(stored.stored));
+    written = stored.stored;
+    position = stored.next;
 
     const int32_t contentLength = static_cast<int32_t>(std::strlen(line));
     if (contentLength == 0) continue;

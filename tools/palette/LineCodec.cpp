@@ -30,16 +30,12 @@ std::string JoinPlainText(const std::vector<std::string>& lines) {
 
 std::vector<std::string> SplitStoredLines(const std::string& bytes) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find('\r', start);
-    if (end == std::string::npos) end = bytes.size();
-    lines.push_back(bytes.substr(start, end - start));
-    start = end;
-    if (start == bytes.size()) break;
-    ++start;
-    if (start < bytes.size() && bytes[start] == '\n') ++start;
-    if (start == bytes.size()) lines.emplace_back();
+  const int32_t length = static_cast<int32_t>(bytes.size());
+  for (int32_t position = 0; position < length;) {
+    const StoredLine line = NextStoredLine(bytes.data(), length, position);
+    lines.push_back(bytes.substr(line.start, line.stored));
+    position = line.next;
+    if (position == length && line.start + line.stored < length) lines.emplace_back();
   }
   return lines;
 }

@@ -20,8 +20,8 @@ std::vector<std::string> SplitPlainText(const std::string& text);
 // Every line followed by LF.
 std::string JoinPlainText(const std::vector<std::string>& lines);
 
-// Stored lines split as the reader splits them (CR or CR LF), with the empty line after a
-// final break kept, so that joining them with CR LF gives the file back.
+// Stored lines split by the reader's own NextStoredLine, with the empty line after a final
+// break kept, so that joining them with CR LF gives the file back.
 std::vector<std::string> SplitStoredLines(const std::string& bytes);
 
 // The stored form of one UTF-8 line, or false with `problem` saying why it cannot be one.

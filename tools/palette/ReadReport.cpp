@@ -5,25 +5,21 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <memory>
+#include <utility>
 
 #include "addon/import/ColorFileReader.h"
 #include "standin/base/Cp1251.h"
 #include "tools/palette/Warnings.h"
+#include "tools/readerrun/ReaderRun.h"
 
 namespace palette {
 
 using standin::Cp1251ToUtf8;
 
 ReadReport ReadAsAddOn(const std::string& bytes) {
-  auto info = std::make_unique<char[]>(kInfoTextSize);  // zeroed, as the import command passes it
-  VAArray<RalData> colours(16);
-  standin::ClearShownAlerts();
-  ReadReport report;
-  report.result = ParseColorFile(bytes.data(), static_cast<int32_t>(bytes.size()), &colours, info.get());
-  report.alerts = standin::ShownAlerts();
-  for (uint32_t i = 1; i <= colours.GetCount(); ++i) report.colours.push_back(*colours[i]);
-  report.info = info.get();
+  readerrun::ReaderOutcome outcome = readerrun::RunReader(bytes);
+  ReadReport report{outcome.result, std::move(outcome.alerts), std::move(outcome.colours),
+                    std::move(outcome.info)};
   report.warnings = SurprisingLinesOf(bytes);
   if (report.result != ParseOk) {
     for (const LineProblem& problem : report.warnings) {

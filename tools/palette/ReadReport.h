@@ -20,8 +20,8 @@ struct ReadReport {
   std::optional<LineProblem> stop;          // the line the reader stopped at, and why
 };
 
-// ParseColorFile over `bytes` with an empty colour list and a zeroed information text; the
-// stand-in's scripted user answers any alert.
+// The reader harness over `bytes` (an empty colour list, a zeroed information text; the
+// stand-in's scripted user answers any alert), with the warnings and the stop worked out.
 ReadReport ReadAsAddOn(const std::string& bytes);
 
 // "ok", "abort" or "error".

@@ -25,24 +25,37 @@ std::string ColourLine(const RalData& colour) {
   return line;
 }
 
-ColourFile MakeColourFile(int count) {
+}  // namespace
+
+void ForEachColour(int count, const std::function<void(const RalData&, const std::string&)>& take) {
   std::mt19937 random(20261222);
   std::vector<int> numbers(count);
   for (int i = 0; i < count; ++i) numbers[i] = i + 1;
   std::shuffle(numbers.begin(), numbers.end(), random);
-
-  ColourFile file;
   for (int number : numbers) {
-    file.colours.push_back(MakeColour(number, &random));
-    std::string line = ColourLine(file.colours.back());
+    const RalData colour = MakeColour(number, &random);
+    take(colour, ColourLine(colour));
+  }
+}
+
+std::string StoredLine(std::string plain) {
+  ScrambleLine(&plain[0], static_cast<int32_t>(plain.size()));
+  return plain;
+}
+
+namespace {
+
+ColourFile MakeColourFile(int count) {
+  ColourFile file;
+  ForEachColour(count, [&](const RalData& colour, const std::string& line) {
+    file.colours.push_back(colour);
     if (!file.plain.empty()) {
       file.plain += "\r\n";
       file.stored += "\r\n";
     }
     file.plain += line;
-    ScrambleLine(&line[0], static_cast<int32_t>(line.size()));
-    file.stored += line;
-  }
+    file.stored += StoredLine(line);
+  });
   return file;
 }
 

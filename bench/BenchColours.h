@@ -1,6 +1,7 @@
 // The colours every benchmark works on: many distinct named colours in a fixed random
 // order, and the colour file that lists them, in stored (scrambled) and in plain form.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 #include "addon/core/RalData.h"
@@ -17,5 +18,11 @@ struct ColourFile {
 
 // Built once per process.
 const ColourFile& LargeColourFile();
+
+// Each of `count` distinct colours in a fixed random order, with its plain line; the colours
+// of LargeColourFile are the first call's with kLargeColourCount.
+void ForEachColour(int count, const std::function<void(const RalData&, const std::string&)>& take);
+// The stored form of one plain line.
+std::string StoredLine(std::string plain);
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 // Code page 1251 <-> UTF-8. Bytes below 0x80 are ASCII; the upper half comes from one table.
 #include "standin/base/Cp1251.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace standin {
@@ -88,6 +89,10 @@ bool NextUtf8(const std::string& text, size_t* pos, char32_t* ch) {
 }  // namespace
 
 std::string Cp1251ToUtf8(const std::string& text) {
+  // Most texts are ASCII, which both encodings write alike: a report of 32767 colour names
+  // is made of them.
+  if (std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+    return text;
   std::string out;
   out.reserve(text.size() * 2);
   for (char byte : text) AppendUtf8(Decode(static_cast<unsigned char>(byte)), &out);

@@ -55,8 +55,12 @@ int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostre
   host.StartUp();
   host.Import(options.script);
   host.ShutDown(options.stop);
-  const HostReport report = host.Report();
-  out << (options.json ? ReportJson(report) : ReportText(report, options.terminalColour));
+  const HostReport& report = host.Report();
+  if (options.json) {
+    WriteReportJson(report, out);
+  } else {
+    WriteReportText(report, options.terminalColour, out);
+  }
   // The materials are saved whether or not the report reached its reader.
   const bool delivered = Delivered(out, err);
   if (options.databasePath) {

@@ -84,7 +84,7 @@ void HostProgram::StartUp() {
   session_.Start(application_.Context());
 }
 
-ImportOutcome HostProgram::Import(const UserScript& script) {
+const ImportOutcome& HostProgram::Import(const UserScript& script) {
   ClearShownAlerts();
   ClearAlertAnswers();
   AnswerAlert(kAlertConfirm, script.confirm ? kButtonYes : kButtonNo);
@@ -96,14 +96,14 @@ ImportOutcome HostProgram::Import(const UserScript& script) {
   ScriptDialogUser(script);
 
   const size_t errorsBefore = session_.Errors().size();
-  ImportOutcome outcome;
+  ImportOutcome& outcome = report_.import;
+  outcome = ImportOutcome();
   outcome.result = session_.RunMenuCommand(application_.HandlerFor(kImportMenu));
   outcome.alerts = ShownAlerts();
   outcome.dialog = LastDialogOutcome();
   outcome.materials = application_.TakeWrittenMaterials();
   outcome.errors.assign(session_.Errors().begin() + errorsBefore, session_.Errors().end());
   outcome.notices = LeftOutNotices(script, outcome, application_.TakeRefusedFull());
-  report_.import = outcome;
   return outcome;
 }
 
@@ -113,11 +113,10 @@ void HostProgram::ShutDown(bool stop) {
   report_.debug = DebugOutputs();
 }
 
-HostReport HostProgram::Report() const {
-  HostReport report = report_;
-  report.errors = session_.Errors();
-  report.results = session_.Results();
-  return report;
+const HostReport& HostProgram::Report() {
+  report_.errors = session_.Errors();
+  report_.results = session_.Results();
+  return report_;
 }
 
 }  // namespace standin::host

@@ -40,13 +40,14 @@ class HostProgram {
   bool Load(const std::string& modulePath, std::string* error);
   // SetImportedFuncAddrs, GetExportedFuncAddrs, DescribeAddOn, RegisterAddOnMenu, StartAddOn.
   void StartUp();
-  // The menu command once, with the user doing what `script` says.
-  ImportOutcome Import(const UserScript& script);
+  // The menu command once, with the user doing what `script` says; the outcome stays the
+  // report's until the next import.
+  const ImportOutcome& Import(const UserScript& script);
   // StopAddOn (unless `stop` is false), then unloading.
   void ShutDown(bool stop);
 
   // The session so far; `import` is the last import's outcome.
-  HostReport Report() const;
+  const HostReport& Report();
   HostApplication& Application() { return application_; }
   AddOnSession& Session() { return session_; }
 

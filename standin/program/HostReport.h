@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 #include "standin/base/StandinControl.h"
@@ -47,9 +48,9 @@ struct HostReport {
 
 // "#rrggbb" of a Windows colour value 0x00BBGGRR.
 std::string SwatchHex(uint32_t colour);
-// One JSON object, texts in UTF-8, followed by a line break.
-std::string ReportJson(const HostReport& report);
+// One JSON object, texts in UTF-8, followed by a line break; written as it is made.
+void WriteReportJson(const HostReport& report, std::ostream& out);
 // The same for a person; `colour` draws the swatches with 24-bit terminal colour.
-std::string ReportText(const HostReport& report, bool colour);
+void WriteReportText(const HostReport& report, bool colour, std::ostream& out);
 
 }  // namespace standin::host

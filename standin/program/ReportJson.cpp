@@ -1,5 +1,7 @@
-// The host program's report as one JSON object.
-#include <cstdio>
+// The host program's report as one JSON object, written as it is made: the object is laid
+// out exactly as nlohmann's dump(2) lays out the whole, but only one element of its long
+// arrays (the dialog's rows, the materials) is held as JSON at a time, so the report costs
+// no memory beyond the rows themselves.
 #include <nlohmann/json.hpp>
 #include "standin/base/Cp1251.h"
 #include "standin/program/HostReport.h"
@@ -9,23 +11,82 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
+constexpr int kIndent = 2;
+
 std::string Hex(uint32_t value, int digits) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*X", digits, value);
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string text(static_cast<size_t>(digits), '0');
+  for (int i = digits - 1; i >= 0 && value != 0; --i, value >>= 4) text[i] = kDigits[value & 0xF];
   return text;
 }
 
-json Colour(const double (&channels)[3]) { return json::array({channels[0], channels[1], channels[2]}); }
-
-json Errors(const std::vector<LeftError>& errors) {
-  json out = json::array();
-  for (const LeftError& e : errors) {
-    out.push_back({{"call", e.call}, {"class", e.className},
-                   {"id", e.id ? json(*e.id) : json(nullptr)},
-                   {"description", Cp1251ToUtf8(e.description)}, {"message", Cp1251ToUtf8(e.message)}});
-  }
-  return out;
+void Pad(std::ostream& out, int depth) {
+  for (int i = 0; i < depth * kIndent; ++i) out.put(' ');
 }
+
+// `value` as dump(2) writes it when it stands `depth` levels deep.
+void Write(std::ostream& out, const json& value, int depth) {
+  const std::string text = value.dump(kIndent);
+  size_t start = 0;
+  for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+    out.write(text.data() + start, static_cast<std::streamsize>(end + 1 - start));
+    Pad(out, depth);
+    start = end + 1;
+  }
+  out.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
+}
+
+// An array `depth` levels deep, one element made and written at a time.
+template <typename Items, typename ToJson>
+void WriteArray(std::ostream& out, const Items& items, int depth, ToJson toJson) {
+  if (items.empty()) {
+    out << "[]";
+    return;
+  }
+  out << "[\n";
+  bool first = true;
+  for (const auto& item : items) {
+    if (!first) out << ",\n";
+    first = false;
+    Pad(out, depth + 1);
+    Write(out, toJson(item), depth + 1);
+  }
+  out << '\n';
+  Pad(out, depth);
+  out << ']';
+}
+
+// An object's members `depth` levels deep, each written by its own function.
+class ObjectWriter {
+ public:
+  ObjectWriter(std::ostream& out, int depth) : out_(out), depth_(depth) { out_ << "{\n"; }
+  ~ObjectWriter() {
+    out_ << '\n';
+    Pad(out_, depth_);
+    out_ << '}';
+  }
+  ObjectWriter(const ObjectWriter&) = delete;
+  ObjectWriter& operator=(const ObjectWriter&) = delete;
+
+  // Starts the member `key` (plain ASCII); its value is written next, one level deeper.
+  std::ostream& Key(const char* key) {
+    if (!first_) out_ << ",\n";
+    first_ = false;
+    Pad(out_, depth_ + 1);
+    return out_ << '"' << key << "\": ";
+  }
+  void Member(const char* key, const json& value) {
+    Key(key);
+    Write(out_, value, depth_ + 1);
+  }
+
+ private:
+  std::ostream& out_;
+  int depth_;
+  bool first_ = true;
+};
+
+json Colour(const double (&channels)[3]) { return json::array({channels[0], channels[1], channels[2]}); }
 
 // A row's "rgb" is what the host can tell of its colour: the channels of the painted
 // swatch, each the low byte of the colour's own channel.
@@ -33,16 +94,38 @@ json SwatchChannels(uint32_t colour) {
   return json::array({colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF});
 }
 
-json Dialog(const std::optional<DialogOutcome>& dialog) {
-  if (!dialog) return nullptr;
-  json rows = json::array();
-  for (const DialogRow& row : dialog->rows) {
-    rows.push_back({{"name", Cp1251ToUtf8(row.name)},
-                    {"rgb", row.swatch ? SwatchChannels(*row.swatch) : json(nullptr)},
-                    {"swatch", row.swatch ? json(SwatchHex(*row.swatch)) : json(nullptr)}});
+json Row(const DialogRow& row) {
+  return {{"name", Cp1251ToUtf8(row.name)},
+          {"rgb", row.swatch ? SwatchChannels(*row.swatch) : json(nullptr)},
+          {"swatch", row.swatch ? json(SwatchHex(*row.swatch)) : json(nullptr)}};
+}
+
+json Material(const WrittenMaterial& m) {
+  return {{"index", m.index}, {"name", Cp1251ToUtf8(m.name)}, {"action", m.created ? "created" : "modified"},
+          {"color", Colour(m.surfaceRgb)}, {"color2", Colour(m.specularRgb)}, {"type4", m.fillIndex}};
+}
+
+json Error(const LeftError& e) {
+  return {{"call", e.call}, {"class", e.className}, {"id", e.id ? json(*e.id) : json(nullptr)},
+          {"description", Cp1251ToUtf8(e.description)}, {"message", Cp1251ToUtf8(e.message)}};
+}
+
+json Result(const CallResult& r) {
+  return {{"call", r.call},
+          {"result", r.result ? json(*r.result) : json(nullptr)},
+          {"hex", r.result ? json("0x" + Hex(static_cast<uint32_t>(*r.result), 8)) : json(nullptr)}};
+}
+
+void WriteDialog(std::ostream& out, const std::optional<DialogOutcome>& dialog, int depth) {
+  if (!dialog) {
+    out << "null";
+    return;
   }
-  return {{"info", Cp1251ToUtf8(dialog->info)}, {"rows", rows}, {"selected", dialog->selected},
-          {"response", dialog->accepted ? "accept" : "cancel"}};
+  ObjectWriter object(out, depth);
+  object.Member("info", Cp1251ToUtf8(dialog->info));
+  WriteArray(object.Key("rows"), dialog->rows, depth + 1, Row);
+  object.Member("selected", dialog->selected);
+  object.Member("response", dialog->accepted ? "accept" : "cancel");
 }
 
 }  // namespace
@@ -51,34 +134,23 @@ std::string SwatchHex(uint32_t colour) {
   return "#" + Hex(((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF), 6);
 }
 
-std::string ReportJson(const HostReport& report) {
-  json alerts = json::array();
-  for (const ShownAlert& alert : report.import.alerts)
-    alerts.push_back({{"id", alert.id}, {"text", Cp1251ToUtf8(alert.text)}, {"button", alert.button}});
-  json materials = json::array();
-  for (const WrittenMaterial& m : report.import.materials) {
-    materials.push_back({{"index", m.index}, {"name", Cp1251ToUtf8(m.name)},
-                         {"action", m.created ? "created" : "modified"},
-                         {"color", Colour(m.surfaceRgb)}, {"color2", Colour(m.specularRgb)}, {"type4", m.fillIndex}});
+void WriteReportJson(const HostReport& report, std::ostream& out) {
+  {
+    ObjectWriter object(out, 0);
+    object.Member("addon", {{"name", Cp1251ToUtf8(report.addonName)},
+                            {"description", Cp1251ToUtf8(report.addonDescription)}});
+    WriteArray(object.Key("alerts"), report.import.alerts, 1, [](const ShownAlert& alert) {
+      return json{{"id", alert.id}, {"text", Cp1251ToUtf8(alert.text)}, {"button", alert.button}};
+    });
+    WriteDialog(object.Key("dialog"), report.import.dialog, 1);
+    WriteArray(object.Key("materials"), report.import.materials, 1, Material);
+    object.Member("notices", report.import.notices);
+    WriteArray(object.Key("errors"), report.errors, 1, Error);
+    WriteArray(object.Key("debug"), report.debug, 1,
+               [](const std::string& line) { return json(Cp1251ToUtf8(line)); });
+    WriteArray(object.Key("results"), report.results, 1, Result);
   }
-  json debug = json::array();
-  for (const std::string& line : report.debug) debug.push_back(Cp1251ToUtf8(line));
-  json results = json::array();
-  for (const CallResult& r : report.results) {
-    results.push_back({{"call", r.call},
-                       {"result", r.result ? json(*r.result) : json(nullptr)},
-                       {"hex", r.result ? json("0x" + Hex(static_cast<uint32_t>(*r.result), 8)) : json(nullptr)}});
-  }
-  const json out = {{"addon", {{"name", Cp1251ToUtf8(report.addonName)},
-                               {"description", Cp1251ToUtf8(report.addonDescription)}}},
-                    {"alerts", alerts},
-                    {"dialog", Dialog(report.import.dialog)},
-                    {"materials", materials},
-                    {"notices", report.import.notices},
-                    {"errors", Errors(report.errors)},
-                    {"debug", debug},
-                    {"results", results}};
-  return out.dump(2) + "\n";
+  out << '\n';
 }
 
 }  // namespace standin::host

@@ -1,5 +1,7 @@
-// The host program's report for a person.
-#include <sstream>
+// The host program's report for a person, written line by line as it is made. A dialog of
+// 32767 rows and as many materials make most of it, so each line is gathered in one buffer
+// and its numbers are formatted with to_chars, as an ostream prints them by default.
+#include <charconv>
 #include <vector>
 #include "standin/base/Cp1251.h"
 #include "standin/program/HostReport.h"
@@ -7,50 +9,108 @@
 namespace standin::host {
 namespace {
 
-std::string Swatch(uint32_t colour, bool terminalColour) {
-  if (!terminalColour) return SwatchHex(colour);
-  std::ostringstream out;
-  out << "\x1b[48;2;" << (colour & 0xFF) << ';' << ((colour >> 8) & 0xFF) << ';'
-      << ((colour >> 16) & 0xFF) << "m      \x1b[0m " << SwatchHex(colour);
-  return out.str();
+class Line {
+ public:
+  explicit Line(std::ostream& out) : out_(out) {}
+  Line& operator<<(const std::string& text) {
+    text_ += text;
+    return *this;
+  }
+  Line& operator<<(const char* text) {
+    text_ += text;
+    return *this;
+  }
+  Line& operator<<(char c) {
+    text_ += c;
+    return *this;
+  }
+  Line& operator<<(int64_t value) {
+    char digits[24];
+    text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    return *this;
+  }
+  // Six significant digits, as an ostream's default.
+  Line& operator<<(double value) {
+    char digits[32];
+    text_.append(digits, std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6).ptr);
+    return *this;
+  }
+  // Writes the line out with its break and starts the next.
+  void End() {
+    text_ += '\n';
+    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    text_.clear();
+  }
+
+ private:
+  std::ostream& out_;
+  std::string text_;
+};
+
+void Swatch(uint32_t colour, bool terminalColour, Line& line) {
+  if (terminalColour) {
+    line << "\x1b[48;2;" << int64_t{colour & 0xFF} << ';' << int64_t{(colour >> 8) & 0xFF} << ';'
+         << int64_t{(colour >> 16) & 0xFF} << "m      \x1b[0m ";
+  }
+  line << SwatchHex(colour);
 }
 
-void WriteDialog(const DialogOutcome& dialog, bool colour, std::ostream& out) {
-  out << "Selection dialog (" << (dialog.accepted ? "OK" : "Cancel") << ")\n";
-  if (!dialog.info.empty()) out << "  info:\n    " << Cp1251ToUtf8(dialog.info) << "\n";
+void WriteDialog(const DialogOutcome& dialog, bool colour, Line& line) {
+  line << "Selection dialog (" << (dialog.accepted ? "OK" : "Cancel") << ")";
+  line.End();
+  if (!dialog.info.empty()) {
+    line << "  info:\n    " << Cp1251ToUtf8(dialog.info);
+    line.End();
+  }
   std::vector<bool> selected(dialog.rows.size() + 1, false);
   for (int16_t row : dialog.selected) {
     if (row >= 1 && static_cast<size_t>(row) <= dialog.rows.size()) selected[row] = true;
   }
   for (size_t i = 0; i < dialog.rows.size(); ++i) {
     const DialogRow& row = dialog.rows[i];
-    out << (selected[i + 1] ? "  * " : "    ") << i + 1 << "  "
-        << (row.swatch ? Swatch(*row.swatch, colour) : std::string("(no swatch)")) << "  "
-        << Cp1251ToUtf8(row.name);
-    out << "\n";
+    line << (selected[i + 1] ? "  * " : "    ") << static_cast<int64_t>(i + 1) << "  ";
+    if (row.swatch) {
+      Swatch(*row.swatch, colour, line);
+    } else {
+      line << "(no swatch)";
+    }
+    line << "  " << Cp1251ToUtf8(row.name);
+    line.End();
   }
 }
 
 }  // namespace
 
-std::string ReportText(const HostReport& report, bool colour) {
-  std::ostringstream out;
-  out << "Add-on: " << Cp1251ToUtf8(report.addonName) << " - "
-      << Cp1251ToUtf8(report.addonDescription) << "\n";
-  for (const ShownAlert& alert : report.import.alerts)
-    out << "Alert " << alert.id << ": " << Cp1251ToUtf8(alert.text) << "  [button " << alert.button << "]\n";
-  if (report.import.dialog) WriteDialog(*report.import.dialog, colour, out);
-  out << "Materials written: " << report.import.materials.size() << "\n";
-  for (const WrittenMaterial& m : report.import.materials) {
-    out << "  " << (m.created ? "created " : "modified") << "  #" << m.index << "  "
-        << Cp1251ToUtf8(m.name) << "  (" << m.surfaceRgb[0] << ", " << m.surfaceRgb[1] << ", "
-        << m.surfaceRgb[2] << ")  fill " << m.fillIndex << "\n";
+void WriteReportText(const HostReport& report, bool colour, std::ostream& out) {
+  Line line(out);
+  line << "Add-on: " << Cp1251ToUtf8(report.addonName) << " - " << Cp1251ToUtf8(report.addonDescription);
+  line.End();
+  for (const ShownAlert& alert : report.import.alerts) {
+    line << "Alert " << int64_t{alert.id} << ": " << Cp1251ToUtf8(alert.text) << "  [button "
+         << int64_t{alert.button} << "]";
+    line.End();
   }
-  for (const std::string& notice : report.import.notices) out << "Note: " << notice << "\n";
-  for (const LeftError& e : report.errors)
-    out << "Error left " << e.call << ": " << e.className << " " << Cp1251ToUtf8(e.message) << "\n";
-  for (const std::string& line : report.debug) out << "Debug: " << Cp1251ToUtf8(line) << "\n";
-  return out.str();
+  if (report.import.dialog) WriteDialog(*report.import.dialog, colour, line);
+  line << "Materials written: " << static_cast<int64_t>(report.import.materials.size());
+  line.End();
+  for (const WrittenMaterial& m : report.import.materials) {
+    line << "  " << (m.created ? "created " : "modified") << "  #" << int64_t{m.index} << "  "
+         << Cp1251ToUtf8(m.name) << "  (" << m.surfaceRgb[0] << ", " << m.surfaceRgb[1] << ", "
+         << m.surfaceRgb[2] << ")  fill " << int64_t{m.fillIndex};
+    line.End();
+  }
+  for (const std::string& notice : report.import.notices) {
+    line << "Note: " << notice;
+    line.End();
+  }
+  for (const LeftError& e : report.errors) {
+    line << "Error left " << e.call << ": " << e.className << " " << Cp1251ToUtf8(e.message);
+    line.End();
+  }
+  for (const std::string& debug : report.debug) {
+    line << "Debug: " << Cp1251ToUtf8(debug);
+    line.End();
+  }
 }
 
 }  // namespace standin::host

@@ -23,6 +23,8 @@ class HOST_API CellCanvas {
   void Clear(COLORREF colour);
   // The pixel at logical (x, y) as a Windows colour; CLR_INVALID outside the canvas.
   COLORREF Pixel(int32_t x, int32_t y) const;
+  // Paints that one pixel `colour`; nothing outside the canvas.
+  void SetPixel(int32_t x, int32_t y, COLORREF colour);
   // Every pixel as Windows colours, top row first, width() per row.
   void CopyPixels(std::vector<COLORREF>* pixels) const;
 

@@ -21,6 +21,9 @@ COLORREF CellCanvas::Pixel(int32_t x, int32_t y) const {
   return win32standin::PixelAt(dc_, x + originX_, y + originY_);
 }
 
+void CellCanvas::SetPixel(int32_t x, int32_t y, COLORREF colour) {
+  win32standin::SetPixelAt(dc_, x + originX_, y + originY_, colour);
+}
 
 void CellCanvas::CopyPixels(std::vector<COLORREF>* pixels) const {
   const COLORREF* bits = win32standin::PixelBits(dc_);

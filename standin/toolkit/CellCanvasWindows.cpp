@@ -50,6 +50,13 @@ COLORREF CellCanvas::Pixel(int32_t x, int32_t y) const {
   return SwapRedBlue(bits_[static_cast<size_t>(dy) * width_ + dx]);
 }
 
+void CellCanvas::SetPixel(int32_t x, int32_t y, COLORREF colour) {
+  const int32_t dx = x + originX_;
+  const int32_t dy = y + originY_;
+  if (dx < 0 || dy < 0 || dx >= width_ || dy >= height_) return;
+  GdiFlush();
+  bits_[static_cast<size_t>(dy) * width_ + dx] = SwapRedBlue(colour);
+}
 
 void CellCanvas::CopyPixels(std::vector<COLORREF>* pixels) const {
   GdiFlush();

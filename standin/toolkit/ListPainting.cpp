@@ -123,10 +123,15 @@ std::vector<COLORREF> PaintEachRowAfresh(HostMultiSelListBox& list, int16_t colu
   if (!Paintable(*state, geometry)) return centres;
   const COLORREF background = GetSysColor(COLOR_WINDOW);
   CellCanvas scratch(ColumnWidth(geometry), state->itemHeight);
+  const int32_t x = CentreX(scratch.width());
+  const int32_t y = CentreY(scratch.height());
+  centres.reserve(state->rows.size());
   for (int32_t row = 1; row <= RowCount(*state); ++row) {
-    scratch.Clear(background);
+    // Only the centre is read, and drawing paints over pixels without reading them, so
+    // clearing that one pixel gives the centre a clear of the whole cell would.
+    scratch.SetPixel(x, y, background);
     DrawListCell(list, static_cast<int16_t>(row), column, scratch.dc());
-    centres.push_back(scratch.Pixel(CentreX(scratch.width()), CentreY(scratch.height())));
+    centres.push_back(scratch.Pixel(x, y));
   }
   return centres;
 }

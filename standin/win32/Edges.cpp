@@ -1,7 +1,6 @@
 // DrawEdge of the Linux stand-in: the classic 3-D borders, pixel for pixel as Windows paints
 // them, lines drawn with an exclusive end point as LineTo does.
 #include <algorithm>
-#include <cstdlib>
 
 #include "standin/win32/Gdi.h"
 
@@ -31,14 +30,27 @@ constexpr int kRightBottomOuter[16] = {kNone, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIG
                                        COLOR_3DLIGHT, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT, kNone,
                                        kNone, COLOR_3DDKSHADOW, COLOR_BTNHIGHLIGHT, kNone};
 
-// A one-pixel line from (x0, y0) towards (x1, y1), horizontal or vertical, without its end.
+// A one-pixel line from (x0, y0) towards (x1, y1), horizontal or vertical, without its end:
+// the one-pixel-thick rectangle of those pixels.
 void Line(HDC dc, int colourIndex, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-  if (colourIndex == kNone) return;
-  const COLORREF colour = GetSysColor(colourIndex);
-  const int32_t dx = (x1 > x0) - (x1 < x0);
-  const int32_t dy = (y1 > y0) - (y1 < y0);
-  const int32_t steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-  for (int32_t i = 0; i < steps; ++i) win32standin::PutPixel(dc, x0 + i * dx, y0 + i * dy, colour);
+  if (colourIndex == kNone || (x0 != x1 && y0 != y1)) return;
+  // From the start up to the end, or from just past the end up to the start.
+  const auto span = [](int32_t from, int32_t to, int32_t* first, int32_t* end) {
+    *first = to > from ? from : to + 1;
+    *end = to > from ? to : from + 1;
+  };
+  int32_t left, right, top, bottom;
+  if (y0 == y1) {
+    if (x0 == x1) return;
+    span(x0, x1, &left, &right);
+    top = y0;
+    bottom = y0 + 1;
+  } else {
+    span(y0, y1, &top, &bottom);
+    left = x0;
+    right = x0 + 1;
+  }
+  win32standin::PutRect(dc, left, top, right, bottom, GetSysColor(colourIndex));
 }
 
 }  // namespace

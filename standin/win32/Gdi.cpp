@@ -29,13 +29,6 @@ constexpr const char* kBrushCategory = "brush";
 
 namespace win32standin {
 
-void PutPixel(HDC dc, int32_t x, int32_t y, COLORREF colour) {
-  const int32_t dx = x + dc->originX;
-  const int32_t dy = y + dc->originY;
-  if (dx < 0 || dy < 0 || dx >= dc->width || dy >= dc->height) return;
-  dc->pixels[static_cast<size_t>(dy) * dc->width + dx] = colour;
-}
-
 void PutRect(HDC dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1, COLORREF colour) {
   const int32_t left = std::max(x0 + dc->originX, 0);
   const int32_t top = std::max(y0 + dc->originY, 0);
@@ -64,6 +57,11 @@ void ClearPixelDC(HDC dc, COLORREF background) {
 COLORREF PixelAt(HDC dc, int32_t x, int32_t y) {
   if (x < 0 || y < 0 || x >= dc->width || y >= dc->height) return CLR_INVALID;
   return dc->pixels[static_cast<size_t>(y) * dc->width + x];
+}
+
+void SetPixelAt(HDC dc, int32_t x, int32_t y, COLORREF colour) {
+  if (x < 0 || y < 0 || x >= dc->width || y >= dc->height) return;
+  dc->pixels[static_cast<size_t>(y) * dc->width + x] = colour;
 }
 
 const COLORREF* PixelBits(HDC dc) { return dc->pixels.data(); }

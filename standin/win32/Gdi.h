@@ -14,8 +14,6 @@ struct HDC__ {
 };
 
 namespace win32standin {
-// Paints one pixel given in logical coordinates; nothing outside the buffer.
-void PutPixel(HDC dc, int32_t x, int32_t y, COLORREF colour);
 // Paints [x0, x1) x [y0, y1) in logical coordinates, clipped to the buffer.
 void PutRect(HDC dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1, COLORREF colour);
 }  // namespace win32standin

@@ -14,6 +14,8 @@ WIN32_STANDIN_API void DeletePixelDC(HDC dc);
 WIN32_STANDIN_API void ClearPixelDC(HDC dc, COLORREF background);
 // The pixel at device coordinates (x, y) of the buffer.
 WIN32_STANDIN_API COLORREF PixelAt(HDC dc, int32_t x, int32_t y);
+// Paints that pixel; nothing outside the buffer.
+WIN32_STANDIN_API void SetPixelAt(HDC dc, int32_t x, int32_t y, COLORREF colour);
 // The whole buffer, top row first.
 WIN32_STANDIN_API const COLORREF* PixelBits(HDC dc);
 

@@ -26,7 +26,8 @@ std::vector<int16_t> Joined(std::vector<int16_t> first, const std::vector<int16_
 }
 
 // Fills kRows rows when the dialog opens and fills each swatch cell with a colour of its row
-// and of the painting's pass: pass 0 while the dialog is open, 1 once it is closing.
+// and of the painting's pass: pass 0 while the dialog is open, 1 once it is closing. Every
+// fifth row is left as the cell was handed over.
 class RowPainter : public HostPanelObserver, public HostListBoxObserver {
  public:
   explicit RowPainter(BoundDialog& bound) : bound_(bound) {
@@ -38,7 +39,10 @@ class RowPainter : public HostPanelObserver, public HostListBoxObserver {
     bound_.list.Detach(*this);
   }
 
-  static COLORREF ColourOf(int16_t row, int pass) { return RGB(row, pass, 7); }
+  static bool Blank(int16_t row) { return row % 5 == 0; }
+  static COLORREF ColourOf(int16_t row, int pass) {
+    return Blank(row) ? GetSysColor(COLOR_WINDOW) : RGB(row, pass, 7);
+  }
 
   void PanelOpened(const HostPanelOpenEvent&) override {
     HostMultiSelListBox& list = bound_.list;
@@ -51,6 +55,7 @@ class RowPainter : public HostPanelObserver, public HostListBoxObserver {
   }
   void ListBoxItemUpdate(const HostListBoxItemUpdateEvent& event) override {
     (pass == 0 ? painted : paintedClosing).push_back(event.GetListItem());
+    if (Blank(event.GetListItem())) return;
     const RECT cell{0, 0, event.GetWidth(), event.GetHeight()};
     HBRUSH brush = CreateSolidBrush(ColourOf(event.GetListItem(), pass));
     FillRect(event.GetDrawContext(), &cell, brush);

@@ -29,19 +29,6 @@ const PaletteFormat* Choose(const std::string& path, const std::string& name, bo
   return format;
 }
 
-RgbPalette ToRgb(const SourcePalette& source, std::vector<Warning>* warnings) {
-  RgbPalette rgb{source.title, source.comments, {}};
-  for (const SourceColour& colour : source.colours) {
-    const Srgb8 value = ToSrgb8(colour.value);
-    if (value.clamped)
-      warnings->push_back({colour.where, "colour \"" + colour.name + "\" lies outside sRGB: clamped to " +
-                                             std::to_string(value.r) + " " + std::to_string(value.g) + " " +
-                                             std::to_string(value.b)});
-    rgb.colours.push_back({colour.name, value.r, value.g, value.b, colour.where});
-  }
-  return rgb;
-}
-
 }  // namespace
 
 std::string FormatNames(bool readable) {
@@ -63,7 +50,7 @@ int RunConvert(const std::string& inPath, const std::string& outPath, const std:
   std::vector<Warning> warnings;
   std::string written;
   try {
-    const RgbPalette palette = ToRgb(input->read(bytes), &warnings);
+    const RgbPalette palette = ToRgbPalette(input->read(bytes), &warnings);
     written = output->write(palette, &warnings);
   } catch (const FormatError& e) {
     err << Describe(inPath, e.where()) << ": error: " << e.what() << "\n";

@@ -92,6 +92,19 @@ Srgb8 ToSrgb8(const ColourValue& value) {
   return out;
 }
 
+RgbPalette ToRgbPalette(const SourcePalette& source, std::vector<Warning>* warnings) {
+  RgbPalette rgb{source.title, source.comments, {}};
+  for (const SourceColour& colour : source.colours) {
+    const Srgb8 value = ToSrgb8(colour.value);
+    if (value.clamped)
+      warnings->push_back({colour.where, "colour \"" + colour.name + "\" lies outside sRGB: clamped to " +
+                                             std::to_string(value.r) + " " + std::to_string(value.g) + " " +
+                                             std::to_string(value.b)});
+    rgb.colours.push_back({colour.name, value.r, value.g, value.b, colour.where});
+  }
+  return rgb;
+}
+
 void Srgb8ToLab(int r, int g, int b, double lab[3]) {
   const double rgb[3] = {r / 255.0, g / 255.0, b / 255.0};
   Lab().ToLab(rgb, lab);

@@ -36,6 +36,15 @@ std::string LocalName(pugi::xml_node node) {
   return colon == nullptr ? name : colon + 1;
 }
 
+pugi::xml_attribute LocalAttribute(pugi::xml_node node, const char* localName) {
+  for (const pugi::xml_attribute attribute : node.attributes()) {
+    const char* name = attribute.name();
+    const char* colon = std::strchr(name, ':');
+    if (std::strcmp(colon == nullptr ? name : colon + 1, localName) == 0) return attribute;
+  }
+  return pugi::xml_attribute();
+}
+
 std::string ChildText(pugi::xml_node node, const char* localName) {
   for (pugi::xml_node child : node.children())
     if (child.type() == pugi::node_element && LocalName(child) == localName) return child.text().get();

@@ -31,6 +31,8 @@ class XmlDocument {
 
 // An element's name without its namespace prefix.
 std::string LocalName(pugi::xml_node node);
+// The attribute with this local name, whatever its namespace prefix; empty when there is none.
+pugi::xml_attribute LocalAttribute(pugi::xml_node node, const char* localName);
 // The text of the first child element with this local name, or "".
 std::string ChildText(pugi::xml_node node, const char* localName);
 

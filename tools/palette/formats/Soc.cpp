@@ -1,5 +1,6 @@
-// LibreOffice colour tables (.soc): an <office:color-table> of <draw:color draw:name=""
-// draw:color="#rrggbb"/> elements.
+// LibreOffice colour tables (.soc): a <color-table> of <draw:color draw:name=""
+// draw:color="#rrggbb"/> elements. The prefixes vary (office: or ooo:, and the namespaces
+// of OpenOffice.org or OpenDocument), so elements and attributes go by their local names.
 #include "tools/palette/convert/FormatError.h"
 #include "tools/palette/convert/TextValues.h"
 #include "tools/palette/convert/XmlDocument.h"
@@ -14,9 +15,9 @@ SourcePalette ReadSoc(const std::string& bytes) {
   for (const pugi::xml_node entry : table.children()) {
     if (entry.type() != pugi::node_element || LocalName(entry) != "color") continue;
     int rgb[3];
-    const std::string hex = entry.attribute("draw:color").value();
+    const std::string hex = LocalAttribute(entry, "color").value();
     if (!ParseHexRgb(hex, rgb)) throw FormatError(document.At(entry), "colour \"" + hex + "\" is not #rrggbb");
-    palette.colours.push_back({entry.attribute("draw:name").value(), Rgb255(rgb[0], rgb[1], rgb[2]), document.At(entry)});
+    palette.colours.push_back({LocalAttribute(entry, "name").value(), Rgb255(rgb[0], rgb[1], rgb[2]), document.At(entry)});
   }
   return palette;
 }

@@ -19,11 +19,6 @@ constexpr int32_t kLineBufferSize = kMaxStoredLine + 1;  // room for the termina
 constexpr int32_t kMaxNameLength = RalData::kNameSize - 1;
 static_assert(kLineBufferSize == 1024);
 
-inline bool StartsColourLine(char first) {
-  return (first >= '0' && first <= '9') || (first >= 'A' && first <= 'Z') ||
-         (first >= 'a' && first <= 'z');
-}
-
 int32_t ShowSyntaxError(int32_t lineNumber) {
   ResourceBracket bracket;
   char number[12];  // "-2147483648" and its NUL

@@ -22,6 +22,12 @@ struct StoredLine {
 // LF right after it is the line break, or at the end of the data. A lone LF breaks no line.
 StoredLine NextStoredLine(const char* data, int32_t length, int32_t position);
 
+// A line whose first character is an ASCII digit or letter is a colour line; any other
+// non-empty line is a text line.
+inline bool StartsColourLine(char first) {
+  return (first >= '0' && first <= '9') || (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
+}
+
 // Appends one record per colour line to `colours` and every text line to `infoText`
 // (kInfoTextSize bytes, NUL-terminated on entry). Reads nothing beyond `length` bytes.
 int32_t ParseColorFile(const char* data, int32_t length, VAArray<RalData>* colours, char* infoText);

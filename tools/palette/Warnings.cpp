@@ -16,10 +16,6 @@ namespace {
 
 constexpr size_t kMaxName = RalData::kNameSize - 1;
 
-bool IsAsciiAlnum(unsigned char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 // The letters of code page 1251 above 0x7F: the Cyrillic block 0xC0-0xFF and the scattered
 // Serbian, Macedonian, Ukrainian and Belarusian letters, Ё/ё and µ.
 bool IsHighLetter(unsigned char c) {
@@ -67,7 +63,7 @@ void CheckTextLine(const std::string& line, int number, std::vector<LineProblem>
 
 void CheckLine(const std::string& line, int number, std::vector<LineProblem>* out) {
   if (line.empty()) return;
-  if (IsAsciiAlnum(static_cast<unsigned char>(line[0])))
+  if (StartsColourLine(line[0]))
     CheckColourLine(line, number, out);
   else
     CheckTextLine(line, number, out);

@@ -4,6 +4,7 @@
 // line, the cut to 31 characters, a change for a line whose stored form would hold a NUL or
 // CR, and a number for a name already taken. Names are compared without regard to case, as a
 // host may look materials up that way.
+#include "addon/import/ColorFileReader.h"
 #include "tools/palette/convert/NameRules.h"
 
 #include <cstdio>
@@ -21,10 +22,6 @@ namespace {
 using standin::Cp1251ToUtf8;
 
 std::string Quoted(const std::string& cp1251) { return "\"" + Cp1251ToUtf8(cp1251) + "\""; }
-
-bool IsAsciiAlnum(unsigned char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 struct Spelled {
   std::string text;             // code page 1251
@@ -116,7 +113,7 @@ class ColourNamer {
     } else {
       if (trimmed != name) Warn(where, "white space around the name " + Quoted(trimmed) + " is left out");
       name = trimmed;
-      if (!IsAsciiAlnum(static_cast<unsigned char>(name[0]))) {
+      if (!StartsColourLine(name[0])) {
         Warn(where, "name " + Quoted(name) + " does not begin with a Latin letter or a digit, which would make it "
                     "a text line: written as " + Quoted(kNamePrefix + name));
         name = kNamePrefix + name;

@@ -37,6 +37,8 @@ SourcePalette ReadCsv(const std::string& bytes);
 SourcePalette ReadTsv(const std::string& bytes);
 SourcePalette ReadPlainText(const std::string& bytes);
 SourcePalette ReadColourFile(const std::string& bytes);
+// The add-on's lines (UTF-8) as a palette: what the plain text and colour file readers share.
+SourcePalette ReadAddonLines(const std::vector<std::string>& lines);
 
 std::string WriteColourFile(const RgbPalette& palette, std::vector<Warning>* warnings);
 std::string WritePlainText(const RgbPalette& palette, std::vector<Warning>* warnings);

@@ -41,12 +41,12 @@ function(tintaro_add_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 1200)
 endfunction()
 
-# Header-only libraries from Debian (JSON, command line) for the stand-in host and the
+# Header-only libraries from Debian (JSON, command line, PNG writing) for the stand-in host and the
 # tools. Only their own folders are put on the include path, so that the Windows build
 # does not see the Linux system headers.
 set(TINTARO_THIRDPARTY_DIR ${CMAKE_BINARY_DIR}/thirdparty/include)
 file(MAKE_DIRECTORY ${TINTARO_THIRDPARTY_DIR})
-foreach(dir nlohmann CLI)
+foreach(dir nlohmann CLI stb)
   if(NOT EXISTS ${TINTARO_THIRDPARTY_DIR}/${dir})
     file(CREATE_LINK /usr/include/${dir} ${TINTARO_THIRDPARTY_DIR}/${dir} SYMBOLIC)
   endif()

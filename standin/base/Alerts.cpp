@@ -1,5 +1,6 @@
 // Alerts: the message of an alert resource of the active module, with the caller's text in
-// place of its first %s, answered by the scripted user and recorded as shown.
+// place of its first %s, answered by the scripted user (through the real alert when there
+// is a screen) and recorded as shown.
 #include "addon/host/HostAlerts.h"
 
 #include <map>
@@ -8,6 +9,7 @@
 #include "addon/host/HostResources.h"
 #include "standin/base/ResourceLayouts.h"
 #include "standin/base/StandinControl.h"
+#include "standin/toolkit/Screen.h"
 
 namespace standin {
 namespace {
@@ -51,8 +53,11 @@ int16_t Show(int16_t alertId, const char* text) {
     return kNoButton;
   }
   const auto answer = Answers().find(alertId);
-  const int16_t button = answer == Answers().end() ? kDefaultButton : answer->second;
-  Shown().push_back({alertId, FillPlaceholder(alert.message, text), button});
+  const int16_t scripted = answer == Answers().end() ? kDefaultButton : answer->second;
+  const std::string message = FillPlaceholder(alert.message, text);
+  toolkit::Screen* screen = toolkit::ActiveScreen();
+  const int16_t button = screen == nullptr ? scripted : screen->ShowAlert(alertId, alert, message, scripted);
+  Shown().push_back({alertId, message, button});
   return button;
 }
 }  // namespace

@@ -1,10 +1,12 @@
-// The toolkit's file dialog, answered by the scripted user.
+// The toolkit's file dialog, answered by the scripted user, or through the real Open dialog
+// when there is a screen.
 #include "addon/host/HostFileDialog.h"
 #include "addon/host/HostResources.h"
 #include "standin/base/StandinControl.h"
 #include "standin/files/FileDialogScript.h"
 #include "standin/files/FileLibrary.h"
 #include "standin/files/FileTypeRegistry.h"
+#include "standin/toolkit/Screen.h"
 
 namespace {
 
@@ -67,13 +69,17 @@ HostResult HostFileDialog::AddFilter(HostFileTypeId typeId, int32_t extensionOpt
 
 bool HostFileDialog::Invoke() {
   Script& script = TheScript();
-  data_->report.chosen = script.choose;
-  data_->report.path = script.choose ? script.path : std::string();
+  std::string path = script.choose ? script.path : std::string();
+  bool chosen = script.choose;
+  if (standin::toolkit::Screen* screen = standin::toolkit::ActiveScreen())
+    chosen = screen->ChooseFile(data_->report.filters, script.choose ? &script.path : nullptr, &path);
+  data_->report.chosen = chosen;
+  data_->report.path = chosen ? path : std::string();
   data_->report.activeModule = GetActiveResourceModule();
   HostFileLibrary::SetPath(&data_->chosen, data_->report.path);
   ++script.shown;
   script.last = data_->report;
-  return script.choose;
+  return chosen;
 }
 
 const HostFileLocation& HostFileDialog::GetSelectedFile(uint32_t index) const {

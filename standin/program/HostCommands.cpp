@@ -4,6 +4,9 @@
 #include "standin/attributes/AttributeFile.h"
 #include "standin/attributes/HostDefaults.h"
 #include "standin/base/Cp1251.h"
+#if defined(_WIN32)
+#  include "standin/window/RealWindows.h"
+#endif
 
 namespace standin::host {
 namespace {
@@ -41,9 +44,23 @@ bool Delivered(std::ostream& out, std::ostream& err) {
   return static_cast<bool>(written);
 }
 
+// From here on the toolkit's windows appear on the screen; false (with a message) when they
+// cannot.
+bool ShowRealWindows(const WindowRun& window, std::ostream& err) {
+#if defined(_WIN32)
+  if (UseRealWindows({window.screenshotDir, window.scripted})) return true;
+  err << "standin-host: --window: no display to show the windows on\n";
+#else
+  (void)window;
+  err << "standin-host: --window needs the Windows build; scripts/run --window runs it under Wine\n";
+#endif
+  return false;
+}
+
 }  // namespace
 
 int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.window && !ShowRealWindows(*options.window, err)) return kExitUsage;
   AttributeDatabase database;
   if (!OpenDatabase(options.databasePath, true, &database, err)) return kExitUsage;
   HostProgram host(&database);

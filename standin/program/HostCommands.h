@@ -14,6 +14,12 @@ constexpr int kExitOk = 0;
 constexpr int kExitUsage = 2;
 constexpr int kExitAddOnError = 3;
 
+// The import in real windows (Windows build).
+struct WindowRun {
+  std::string screenshotDir;  // UTF-8; empty: no pictures
+  bool scripted = false;      // the scripted user plays every window; false: a person
+};
+
 struct ImportOptions {
   std::string modulePath;
   std::optional<std::string> databasePath;
@@ -21,6 +27,7 @@ struct ImportOptions {
   bool stop = true;
   bool json = false;
   bool terminalColour = false;
+  std::optional<WindowRun> window;
 };
 
 int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostream& err);

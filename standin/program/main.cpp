@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   std::string databasePath;
 
   CLI::App* import = app.add_subcommand("import", "Run the add-on's import command on FILE");
-  import->add_option("FILE", file, "The colour file the user chooses")->required();
+  import->add_option("FILE", file, "The colour file the user chooses; with --window and without it, the Open dialog asks");
   import->add_option("--module", options.modulePath, "The add-on module to load");
   // An empty name would quietly mean no file at all.
   const CLI::Validator fileName(
@@ -86,6 +86,10 @@ int main(int argc, char** argv) {
   import->add_flag("--cancel-file", cancelFile, "Cancel the file dialog");
   import->add_flag("--no-stop", noStop, "Unload the add-on without stopping it");
   import->add_flag("--json", options.json, "Print the report as JSON");
+  bool window = false;
+  std::string screenshotDir;
+  import->add_flag("--window", window, "Show the dialogs in real windows (Windows build)");
+  import->add_option("--screenshot", screenshotDir, "With --window: save a PNG of each window as it is shown into this folder");
 
   CLI::App* materials = app.add_subcommand("materials", "List the materials of the database");
   materials->add_option("--db", databasePath, "Attribute database file")->check(fileName);
@@ -102,8 +106,18 @@ int main(int argc, char** argv) {
   const std::optional<std::string> db = databasePath.empty() ? std::nullopt : std::optional(databasePath);
   if (*materials) return RunMaterialsCommand(db, materialsJson, std::cout, std::cerr);
 
+  if (file.empty() && !window && !cancelFile) {
+    std::cerr << "standin-host: import needs FILE, or --window to choose it in the Open dialog\n";
+    return kExitUsage;
+  }
+  if (window) {
+    // With any of the user's answers given in advance, the scripted user plays every window.
+    const bool scripted = !order.empty() || !select.empty() || !names.empty() ||
+                          import->count("--confirm") > 0 || options.script.cancelDialog || cancelFile;
+    options.window = WindowRun{screenshotDir, scripted};
+  }
   options.databasePath = db;
-  if (!cancelFile) options.script.file = file;
+  if (!cancelFile && !file.empty()) options.script.file = file;
   options.script.order = order;
   options.script.confirm = confirm == "yes";
   options.stop = !noStop;

@@ -1,10 +1,11 @@
-// The dialog over its resource, and the modal run: opened event, first painting, the scripted
-// user's actions, and the close.
+// The dialog over its resource, and the modal run: opened event, first painting, the user's
+// actions (the scripted user's, or those made in a real window), and the close.
 #include <string_view>
 
 #include "addon/host/HostResourceTable.h"
 #include "standin/base/ResourceLayouts.h"
 #include "standin/base/StandinControl.h"
+#include "standin/toolkit/Screen.h"
 #include "standin/toolkit/ScriptedUser.h"
 #include "standin/toolkit/ToolkitState.h"
 
@@ -37,6 +38,23 @@ class RunGuard {
 };
 
 }  // namespace
+
+namespace standin::toolkit {
+
+void OpenDialog(HostDialog& dialog) {
+  auto& data = HostToolkitAccess::Of(dialog);
+  const HostPanelOpenEvent opened{&dialog};
+  HostToolkitAccess::Dispatch<HostPanelObserver>(
+      dialog, [&](HostPanelObserver& observer) { observer.PanelOpened(opened); });
+  // Shown from here on: the list boxes paint, and every later redraw paints again.
+  data.shown = true;
+  for (HostItem* item : std::vector<HostItem*>(data.items)) {
+    if (HostToolkitAccess::Of(*item).kind == kKindMultiSelListBox)
+      PaintRows(*static_cast<HostMultiSelListBox*>(item));
+  }
+}
+
+}  // namespace standin::toolkit
 
 HostDialog::HostDialog(int16_t resourceId, int16_t module) : data_(new Data) {
   if (resourceId != 0 && LoadLayout(resourceId, module, &data_->layout)) data_->resourceId = resourceId;
@@ -71,21 +89,17 @@ bool HostModalDialog::Invoke() {
   RunGuard guard(*this);
   data.closeRequested = false;
   data.response = 0;
-  const HostPanelOpenEvent opened{this};
-  HostToolkitAccess::Dispatch<HostPanelObserver>(
-      *this, [&](HostPanelObserver& observer) { observer.PanelOpened(opened); });
-  // Shown from here on: the list boxes paint, and every later redraw paints again.
-  data.shown = true;
-  for (HostItem* item : std::vector<HostItem*>(data.items)) {
-    if (HostToolkitAccess::Of(*item).kind == standin::toolkit::kKindMultiSelListBox)
-      standin::toolkit::PaintRows(*static_cast<HostMultiSelListBox*>(item));
-  }
   standin::DialogReport report;
-  for (const standin::DialogAction& action : script) {
-    if (data.closeRequested) break;
-    standin::toolkit::Perform(*this, action, &report);
+  if (standin::toolkit::Screen* screen = standin::toolkit::ActiveScreen()) {
+    screen->RunDialog(*this, script, &report);
+  } else {
+    standin::toolkit::OpenDialog(*this);
+    for (const standin::DialogAction& action : script) {
+      if (data.closeRequested) break;
+      standin::toolkit::Perform(*this, action, &report);
+    }
+    if (!data.closeRequested) standin::toolkit::PressCloseBox(*this);
   }
-  if (!data.closeRequested) standin::toolkit::PressCloseBox(*this);
   standin::toolkit::RecordReport(*this, report);
   return data.response == kDialogAccept;
 }

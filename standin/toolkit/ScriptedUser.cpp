@@ -45,50 +45,6 @@ HostMultiSelListBox* FirstListBox(HostDialog& dialog) {
   return nullptr;
 }
 
-// A click on one row, with the selection key held: the row's selection flips to `selected`
-// and the list box's observers hear of it.
-void ClickRow(HostMultiSelListBox& list, int16_t row, bool selected) {
-  if (row < 1 || row > list.GetItemCount() || list.IsItemSelected(row) == selected) return;
-  if (selected) {
-    list.SelectItem(row);
-  } else {
-    list.DeselectItem(row);
-  }
-  const HostListBoxSelectionEvent event{&list, row};
-  HostToolkitAccess::Dispatch<HostListBoxObserver>(
-      list, [&](HostListBoxObserver& observer) { observer.ListBoxSelectionChanged(event); });
-}
-
-int16_t RowNamed(const HostMultiSelListBox& list, const std::string& name) {
-  const int16_t column = list.GetSearchColumn();
-  for (int32_t row = 1; row <= list.GetItemCount(); ++row) {
-    if (name == list.GetItemText(static_cast<int16_t>(row), column)) return static_cast<int16_t>(row);
-  }
-  return 0;
-}
-
-void ClickAllRows(HostMultiSelListBox& list, bool selected) {
-  for (int32_t row = 1; row <= list.GetItemCount(); ++row)
-    ClickRow(list, static_cast<int16_t>(row), selected);
-}
-
-void ClickRadioItem(HostDialog& dialog, int16_t number) {
-  auto* radio = static_cast<HostPushRadio*>(FindItem(dialog, number, toolkit::kKindPushRadio));
-  if (radio == nullptr) return;
-  radio->Select();
-  const HostRadioItemChangeEvent event{radio};
-  HostToolkitAccess::Dispatch<HostRadioItemObserver>(
-      *radio, [&](HostRadioItemObserver& observer) { observer.RadioItemChanged(event); });
-}
-
-void ClickButton(HostDialog& dialog, int16_t number) {
-  auto* button = static_cast<HostButton*>(FindItem(dialog, number, toolkit::kKindButton));
-  if (button == nullptr) return;
-  const HostButtonClickEvent event{button};
-  HostToolkitAccess::Dispatch<HostButtonObserver>(
-      *button, [&](HostButtonObserver& observer) { observer.ButtonClicked(event); });
-}
-
 }  // namespace
 
 DialogAction ClickRadio(int16_t item) {
@@ -136,6 +92,48 @@ void ClearDialogReports() {
 }
 
 namespace toolkit {
+
+void ClickRow(HostMultiSelListBox& list, int16_t row, bool selected) {
+  if (row < 1 || row > list.GetItemCount() || list.IsItemSelected(row) == selected) return;
+  if (selected) {
+    list.SelectItem(row);
+  } else {
+    list.DeselectItem(row);
+  }
+  const HostListBoxSelectionEvent event{&list, row};
+  HostToolkitAccess::Dispatch<HostListBoxObserver>(
+      list, [&](HostListBoxObserver& observer) { observer.ListBoxSelectionChanged(event); });
+}
+
+int16_t RowNamed(const HostMultiSelListBox& list, const std::string& name) {
+  const int16_t column = list.GetSearchColumn();
+  for (int32_t row = 1; row <= list.GetItemCount(); ++row) {
+    if (name == list.GetItemText(static_cast<int16_t>(row), column)) return static_cast<int16_t>(row);
+  }
+  return 0;
+}
+
+void ClickAllRows(HostMultiSelListBox& list, bool selected) {
+  for (int32_t row = 1; row <= list.GetItemCount(); ++row)
+    ClickRow(list, static_cast<int16_t>(row), selected);
+}
+
+void ClickRadioItem(HostDialog& dialog, int16_t number) {
+  auto* radio = static_cast<HostPushRadio*>(FindItem(dialog, number, toolkit::kKindPushRadio));
+  if (radio == nullptr) return;
+  radio->Select();
+  const HostRadioItemChangeEvent event{radio};
+  HostToolkitAccess::Dispatch<HostRadioItemObserver>(
+      *radio, [&](HostRadioItemObserver& observer) { observer.RadioItemChanged(event); });
+}
+
+void ClickButton(HostDialog& dialog, int16_t number) {
+  auto* button = static_cast<HostButton*>(FindItem(dialog, number, toolkit::kKindButton));
+  if (button == nullptr) return;
+  const HostButtonClickEvent event{button};
+  HostToolkitAccess::Dispatch<HostButtonObserver>(
+      *button, [&](HostButtonObserver& observer) { observer.ButtonClicked(event); });
+}
 
 std::vector<DialogAction> TakeDialogScript() { return std::exchange(Script().next, {}); }
 

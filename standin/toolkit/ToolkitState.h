@@ -82,6 +82,9 @@ struct HostToolkitAccess {
 namespace standin::toolkit {
 // The list box state of an item, or nullptr for an item that is not a live list box.
 ListBoxState* ListOf(const HostMultiSelListBox& list);
+// The dialog opens: its observers hear of it, and from then on it is shown and its list
+// boxes paint.
+void OpenDialog(HostDialog& dialog);
 // Paints every owner-drawn cell of the rows in view and keeps what each looks like; rows out
 // of view keep nothing. Nothing is painted while the dialog is not shown or drawing is
 // suspended.

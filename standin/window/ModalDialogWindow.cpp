@@ -196,7 +196,8 @@ void ModalDialogWindow::Command(WORD id, WORD code, HWND control) {
 }
 
 // The scripted user's actions as a person's input reaches the controls: a click on a
-// button or a push-radio, the selection of rows followed by the list box's notice of it.
+// button or a push-radio, the selection of rows followed by the list box's notice of it,
+// scrolling the list.
 void ModalDialogWindow::Play(const DialogAction& action) {
   switch (action.kind) {
     case DialogAction::kClickRadio:
@@ -221,6 +222,11 @@ void ModalDialogWindow::Play(const DialogAction& action) {
           SelectRowsInControl({row}, true);
         }
       }
+      break;
+    case DialogAction::kScrollList:
+      // As a person scrolls the real list: Windows asks for the rows that come into view.
+      if (list_ != nullptr && !action.rows.empty())
+        SendMessageW(GetDlgItem(window_, list_->GetItemNumber()), LB_SETTOPINDEX, action.rows.front() - 1, 0);
       break;
     case DialogAction::kSelectAllRows:
     case DialogAction::kDeselectAllRows:

@@ -27,6 +27,11 @@ install_deps() {
     liblcms2-dev:i386 libpugixml-dev:i386 libminizip-dev:i386 zlib1g-dev:i386
 }
 
+# The real windows' tests: an X server of their own, synthetic input, and reading pictures.
+install_window_test_deps() {
+  need_packages xvfb xauth xdotool python3-pil
+}
+
 configure_linux() {  # $1 build dir, then extra cmake args
   local dir="$1"; shift
   [ -f "$dir/CMakeCache.txt" ] || cmake -S "$TOP" -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DTINTARO_SANITIZE=ON "$@" >/dev/null

@@ -11,7 +11,6 @@ import subprocess
 import sys
 import shutil
 import tempfile
-import time
 import unittest
 
 from PIL import Image
@@ -29,6 +28,11 @@ LIST_X, LIST_Y, LIST_HEIGHT, ROW_HEIGHT, BORDER = 20, 49, 284, 20, 1
 SWATCH_MIDDLE_X, NAME_X = 26, 120
 # The alert window's layout: margins, the button size and the gap between buttons.
 ALERT_MARGIN, BUTTON_WIDTH, BUTTON_HEIGHT, BUTTON_GAP = 16, 85, 24, 10
+
+
+def windows_path(path):
+    # Wine's drive Z: is the root folder; a path starting with / would read as an option.
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 def wine_run():
@@ -52,7 +56,7 @@ def run_scripted(args):
 
 
 def run_window(args, shots):
-    done = subprocess.run(desktop_command(["import"] + args + ["--window", "--json", "--screenshot", shots]),
+    done = subprocess.run(desktop_command(["import"] + args + ["--window", "--json", "--screenshot", windows_path(shots)]),
                           capture_output=True, timeout=120)
     windows = [m.groupdict() for m in map(WINDOW_LINE.match, done.stderr.decode(errors="replace").splitlines()) if m]
     return json.loads(done.stdout), windows
@@ -164,19 +168,25 @@ class PersonsInput(unittest.TestCase):
     """A person's mouse and keys, sent by xdotool to the places the host reports."""
 
     def run_person(self, act):
+        """Runs an import for a person; `act(origin, wait)` acts on the dialog, whose client area
+        starts at `origin` on the X screen, and can wait for a window to be shown by name."""
         process = subprocess.Popen(desktop_command(["import", PALETTE, "--window", "--json"]),
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        try:
-            line = ""
-            while not WINDOW_LINE.match(line):
+
+        def wait(name):
+            while True:
                 line = process.stderr.readline()
-                self.assertNotEqual(line, "", "the dialog was never shown")
-            window = WINDOW_LINE.match(line).groupdict()
+                self.assertNotEqual(line, "", "%s was never shown" % name)
+                shown = WINDOW_LINE.match(line)
+                if shown and shown["name"] == name:
+                    return shown.groupdict()
+
+        try:
+            window = wait("01-dialog")
             # The Wine desktop is one X window; the dialog's screen coordinates are inside it.
             desktop = xdotool("search", "--sync", "--onlyvisible", "--classname", "explorer.exe").split()[0]
             geometry = dict(re.findall(r"(\w+)=(-?\d+)", xdotool("getwindowgeometry", "--shell", desktop)))
-            origin = (int(geometry["X"]) + int(window["cx"]), int(geometry["Y"]) + int(window["cy"]))
-            act(origin)
+            act((int(geometry["X"]) + int(window["cx"]), int(geometry["Y"]) + int(window["cy"])), wait)
             out, _ = process.communicate(timeout=60)
         finally:
             if process.poll() is None:
@@ -197,7 +207,7 @@ class PersonsInput(unittest.TestCase):
             xdotool("keyup", key)
 
     def test_click_ctrl_click_shift_click_and_enter(self):
-        def act(origin):
+        def act(origin, _):
             self.click_row(origin, 2)
             self.click_row(origin, 4, "ctrl")
             self.click_row(origin, 9, "ctrl")
@@ -209,12 +219,11 @@ class PersonsInput(unittest.TestCase):
         self.assertEqual(report, run_scripted(["--select", "2,9-11"]))
 
     def test_shift_end_asks_and_enter_answers_yes(self):
-        def act(origin):
+        def act(origin, wait):
             self.click_row(origin, 5)
             xdotool("key", "shift+End")
-            time.sleep(0.2)
             xdotool("key", "Return")   # OK: more than 50 colours, the question
-            time.sleep(0.5)
+            wait("02-alert-32559")
             xdotool("key", "Return")   # its first button, "Да"
         report = self.run_person(act)
         rows = len(report["dialog"]["rows"])
@@ -229,7 +238,7 @@ def main():
     parser.add_argument("--bin", required=True, help="the Windows build's bin folder")
     parser.add_argument("--source", required=True, help="the source tree")
     ARGS, rest = parser.parse_known_args()
-    PALETTE = os.path.join(ARGS.source, "palettes", "ral-classic.pal")
+    PALETTE = windows_path(os.path.join(ARGS.source, "palettes", "ral-classic.pal"))
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 

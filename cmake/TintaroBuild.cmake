@@ -5,6 +5,10 @@ if(WIN32)
   # thrown in one module and caught in another terminates the process.
   set(TINTARO_WINDOWS ON)
   add_compile_options(-Wall -Wextra)
+  # Reproducible binaries: the linker would stamp each with the time of the link, and the
+  # compiler would keep the checkout's path in what a release records of its sources.
+  add_link_options(-Wl,--no-insert-timestamp)
+  add_compile_options($<$<CONFIG:Release>:-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=>)
   # The compiler says where its own runtime lies, whichever GCC version is installed.
   set(TINTARO_RUNTIME_DLLS)
   foreach(dll libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)

@@ -58,6 +58,14 @@ build_all() {
   cmake --build "$BUILD/windows" -j "$JOBS"
 }
 
+# The release: the Windows build optimised, without tests, in its own folder. It holds what
+# the release zip ships and the stand-in host program that its test installs beside it.
+build_release() {
+  install_deps
+  configure_windows "$BUILD/release" -DCMAKE_BUILD_TYPE=Release -DTINTARO_TESTS=OFF
+  cmake --build "$BUILD/release" -j "$JOBS" --target Tintaro palette standin-host
+}
+
 # Only what the stand-in host program needs in the Linux build: the program and the module.
 build_host_linux() {
   install_deps

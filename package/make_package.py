@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Writes the release, Tintaro-VERSION-win32.zip, from a Windows release build (the
+package-inputs.json its configuration writes) and the source tree. Inside, one folder
+Tintaro-VERSION holds:
+
+  guide-ru.txt, guide-en.txt  the guide, from package/guide (CR LF, UTF-8 with a byte-order mark)
+  addon/Tintaro.dll           the module, for the host's add-on folder
+  runtime/                    the DLLs the module imports beyond the host's own libraries,
+                              for beside the host's program
+  palette/                    the palette tool, every DLL it imports and the module it reads
+                              its texts from: it runs from this folder alone
+  palettes/                   the bundled palettes and the notes on where their values come from
+
+The binaries are stripped. The time of every entry, and the stamp strip puts in each binary,
+is SOURCE_DATE_EPOCH, or else the time of the source's commit: two runs on one commit give
+the same bytes.
+"""
+import argparse
+import json
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+from imports import MissingDll, needed_dlls
+from reproducible_zip import write_zip
+
+HERE = pathlib.Path(__file__).resolve().parent
+GUIDES = {"guide-ru.txt": HERE / "guide" / "ru.txt", "guide-en.txt": HERE / "guide" / "en.txt"}
+PALETTE_FILES = ("*.pal", "*.txt", "README.md")
+
+
+def windows_text(path, version):
+    """A text for Notepad: CR LF line ends and a byte-order mark, whatever its version."""
+    text = path.read_text(encoding="utf-8").replace("@VERSION@", version)
+    return b"\xef\xbb\xbf" + text.replace("\r\n", "\n").replace("\n", "\r\n").encode("utf-8")
+
+
+def stripped(strip, binary, timestamp):
+    """The binary without its symbols and debug information (Debian's GCC runtime DLLs carry
+    both: libstdc++ shrinks from 21 MB to 2 MB). strip stamps the file with
+    SOURCE_DATE_EPOCH, which keeps the bytes those of the commit."""
+    with tempfile.TemporaryDirectory() as folder:
+        out = pathlib.Path(folder) / binary.name
+        subprocess.run([strip, "--strip-unneeded", "-o", str(out), str(binary)], check=True,
+                       env={**os.environ, "SOURCE_DATE_EPOCH": str(timestamp)})
+        return out.read_bytes()
+
+
+def release_files(inputs, source, timestamp):
+    """{name inside the zip: bytes} of the whole release."""
+    version = inputs["version"]
+    objdump, folders, host = inputs["objdump"], inputs["dllFolders"], inputs["hostLibraries"]
+    module, tool = pathlib.Path(inputs["module"]), pathlib.Path(inputs["paletteTool"])
+    top = f"Tintaro-{version}/"
+    files = {top + name: windows_text(path, version) for name, path in GUIDES.items()}
+    binaries = {top + "addon/" + module.name: module}
+    for name, path in needed_dlls(objdump, [module], folders, provided=host).items():
+        binaries[top + "runtime/" + name] = path
+    # The tool loads the module as data (for its alert texts), so the module is not among its imports.
+    for path in [tool, module, *needed_dlls(objdump, [tool], folders).values()]:
+        binaries[top + "palette/" + path.name] = path
+    files.update({name: stripped(inputs["strip"], path, timestamp) for name, path in binaries.items()})
+    palettes = sorted({p for pattern in PALETTE_FILES for p in (source / "palettes").glob(pattern)})
+    for path in palettes:
+        files[top + "palettes/" + path.name] = path.read_bytes()
+    return files
+
+
+def release_time(source):
+    if "SOURCE_DATE_EPOCH" in os.environ:
+        return int(os.environ["SOURCE_DATE_EPOCH"])
+    commit = subprocess.run(["git", "-C", str(source), "log", "-1", "--format=%ct"],
+                            capture_output=True, text=True)
+    if commit.returncode != 0 or not commit.stdout.strip():
+        sys.exit("make_package: not a git checkout; set SOURCE_DATE_EPOCH to the release's time")
+    return int(commit.stdout)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--inputs", type=pathlib.Path, required=True, help="package-inputs.json of the release build")
+    parser.add_argument("--source", type=pathlib.Path, required=True, help="the source tree")
+    parser.add_argument("--out", type=pathlib.Path, required=True, help="folder for the zip")
+    args = parser.parse_args()
+    inputs = json.loads(args.inputs.read_text(encoding="utf-8"))
+    timestamp = release_time(args.source)
+    try:
+        files = release_files(inputs, args.source, timestamp)
+    except MissingDll as error:
+        sys.exit(f"make_package: {error}")
+    args.out.mkdir(parents=True, exist_ok=True)
+    zip_path = args.out / f"Tintaro-{inputs['version']}-win32.zip"
+    write_zip(zip_path, files, timestamp)
+    print(zip_path)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""The release zip on a machine that has nothing else: unpacked into a fresh folder with a
+fresh Wine prefix whose only drive is its own C: (the build tree cannot be reached), installed
+as the guide says, the bundled palette imported by the stand-in host loading the packaged
+module, and the packaged palette tool run from its own folder. And the same zip again from a
+release built in a fresh folder.
+
+    test_package.py ZIP --inputs BUILD/release/package-inputs.json
+
+The host's side (the stand-in host program and its base library) comes from the release
+build, as a host installation brings its own."""
+import argparse
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import pefile
+
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+ARGS = None
+
+
+def colour_lines(text_file):
+    """(name, (r, g, b)) of each colour line of a plain palette, read here on its own terms."""
+    colours = []
+    for line in text_file.read_text(encoding="utf-8").splitlines():
+        if line[:1].isascii() and line[:1].isalnum():
+            name, r, g, b = line.split("\t")
+            colours.append((name, (int(r), int(g), int(b))))
+    return colours
+
+
+class Machine:
+    """A fresh Wine prefix in a fresh folder, with drive C: only."""
+
+    def __init__(self, folder):
+        self.prefix = folder / "prefix"
+        self.env = {k: v for k, v in os.environ.items() if not k.startswith("WINE")}
+        self.env.update(WINEPREFIX=str(self.prefix), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+        subprocess.run(["wineboot", "--init"], env=self.env, check=True, capture_output=True)
+        subprocess.run(["wineserver", "--wait"], env=self.env, check=True)
+        for drive in (self.prefix / "dosdevices").iterdir():
+            if drive.name != "c:":
+                drive.unlink()
+        self.c = self.prefix / "drive_c"
+
+    def run(self, folder, program, *args):
+        """Runs program from its folder under C: (given as folder/sub), as a person would start it there."""
+        return subprocess.run(["wine", program, *args], cwd=self.c / folder, env=self.env,
+                              capture_output=True, timeout=300)
+
+    def close(self):
+        subprocess.run(["wineserver", "--kill"], env=self.env, capture_output=True)
+
+
+class PackageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.inputs = json.loads(ARGS.inputs.read_text(encoding="utf-8"))
+        cls.version = cls.inputs["version"]
+        cls.folder = pathlib.Path(tempfile.mkdtemp(prefix="tintaro-package-"))
+        cls.machine = Machine(cls.folder)
+        # The person's download, unpacked with Debian's unzip rather than the writer's library.
+        subprocess.run(["unzip", "-q", str(ARGS.zip), "-d", str(cls.machine.c)], check=True)
+        cls.release = cls.machine.c / f"Tintaro-{cls.version}"
+        cls.host = cls.machine.c / "Veltrasta"
+        cls.addons = cls.host / "Add-Ons"
+        cls.addons.mkdir(parents=True)
+        host_program = pathlib.Path(cls.inputs["hostProgram"])
+        for path in [host_program] + [host_program.with_name(n) for n in cls.inputs["hostLibraries"]]:
+            shutil.copy(path, cls.host)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.machine.close()
+        shutil.rmtree(cls.folder)
+
+    def install(self):
+        """The guide's steps: the runtime beside the host's program, the module in its add-on folder."""
+        for dll in (self.release / "runtime").glob("*.dll"):
+            shutil.copy(dll, self.host)
+        shutil.copy(self.release / "addon" / "Tintaro.dll", self.addons)
+
+    def import_palette(self):
+        return self.machine.run("Veltrasta", "standin-host.exe", "import",
+                                f"C:\\Tintaro-{self.version}\\palettes\\ral-classic.pal",
+                                "--module", "C:\\Veltrasta\\Add-Ons\\Tintaro.dll", "--db",
+                                "C:\\Veltrasta\\materials.json", "--select", "all", "--confirm", "yes", "--json")
+
+    def test_1_the_host_finds_no_runtime_before_it_is_installed(self):
+        # Proof that the steps below rely on the zip alone: without them nothing supplies the runtime.
+        run = self.import_palette()
+        self.assertNotEqual(run.returncode, 0)
+        self.assertEqual(run.stdout, b"")  # the loader refused the program before it began
+
+    def test_2_the_installed_module_imports_every_bundled_colour(self):
+        self.install()
+        run = self.import_palette()
+        self.assertEqual(run.returncode, 0, run.stderr.decode(errors="replace"))
+        report = json.loads(run.stdout)
+        self.assertEqual(report["addon"]["name"], "Tintaro")
+        self.assertEqual(report["errors"], [])
+        expected = colour_lines(self.release / "palettes" / "ral-classic.txt")
+        self.assertGreater(len(expected), 50)
+        written = [(m["name"], m["action"], [round(c * 255) for c in m["color"]]) for m in report["materials"]]
+        self.assertEqual(written, [(name, "created", list(rgb)) for name, rgb in expected])
+
+        saved = self.machine.run("Veltrasta", "standin-host.exe", "materials", "--db",
+                                 "C:\\Veltrasta\\materials.json", "--json")
+        self.assertEqual(saved.returncode, 0, saved.stderr.decode(errors="replace"))
+        names = {m["name"] for m in json.loads(saved.stdout)["materials"]}
+        self.assertLessEqual({name for name, _ in expected}, names)
+
+    def test_3_the_palette_tool_runs_from_its_own_folder(self):
+        version = self.machine.run(f"Tintaro-{self.version}/palette", "palette.exe", "--version")
+        self.assertEqual(version.stdout.decode().strip(), f"palette (Tintaro) {self.version}")
+
+        read = self.machine.run(f"Tintaro-{self.version}/palette", "palette.exe", "read",
+                                "..\\palettes\\ral-classic.pal", "--json")
+        self.assertEqual(read.returncode, 0, read.stderr.decode(errors="replace"))
+        self.assertEqual(read.stdout, (SOURCE / "tests/tools/expected/ral-classic.read.json").read_bytes())
+
+        encode = self.machine.run(f"Tintaro-{self.version}/palette", "palette.exe", "encode",
+                                  "..\\palettes\\ral-classic.txt", "C:\\encoded.pal")
+        self.assertEqual(encode.returncode, 0, encode.stderr.decode(errors="replace"))
+        self.assertEqual((self.machine.c / "encoded.pal").read_bytes(),
+                         (self.release / "palettes" / "ral-classic.pal").read_bytes())
+
+    def test_4_binaries_carry_the_version(self):
+        parts = [int(p) for p in self.version.split(".")] + [0] * (4 - len(self.version.split(".")))
+        for path in (self.release / "addon" / "Tintaro.dll", self.release / "palette" / "palette.exe"):
+            with self.subTest(path.name):
+                image = pefile.PE(str(path))
+                fixed = image.VS_FIXEDFILEINFO[0]
+                self.assertEqual([fixed.FileVersionMS >> 16, fixed.FileVersionMS & 0xFFFF,
+                                  fixed.FileVersionLS >> 16, fixed.FileVersionLS & 0xFFFF], parts)
+                strings = {k.decode(): v.decode() for info in image.FileInfo[0] if info.Key == b"StringFileInfo"
+                           for table in info.StringTable for k, v in table.entries.items()}
+                self.assertEqual(strings["FileVersion"], self.version)
+                self.assertEqual(strings["ProductVersion"], self.version)
+                self.assertEqual(strings["ProductName"], "Tintaro")
+                self.assertEqual(strings["OriginalFilename"], path.name)
+                self.assertTrue(strings["FileDescription"])
+
+    def test_5_the_guides_open_in_notepad(self):
+        for name in ("guide-ru.txt", "guide-en.txt"):
+            with self.subTest(name):
+                data = (self.release / name).read_bytes()
+                self.assertTrue(data.startswith(b"\xef\xbb\xbf"))
+                self.assertNotIn(b"\n", data.replace(b"\r\n", b""))
+                self.assertIn(f"Tintaro-{self.version}-win32.zip", data.decode("utf-8-sig"))
+
+
+class ReproducibleTest(unittest.TestCase):
+    def test_a_release_from_a_fresh_build_folder_is_the_same_zip(self):
+        with tempfile.TemporaryDirectory(prefix="tintaro-rebuild-") as folder:
+            env = {**os.environ, "TINTARO_BUILD_DIR": f"{folder}/build", "TINTARO_DIST_DIR": f"{folder}/dist"}
+            run = subprocess.run([str(SOURCE / "scripts" / "package")], env=env, capture_output=True, text=True)
+            self.assertEqual(run.returncode, 0, run.stderr[-4000:])
+            self.assertEqual(pathlib.Path(run.stdout.strip()).read_bytes(), ARGS.zip.read_bytes())
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("zip", type=pathlib.Path)
+    parser.add_argument("--inputs", type=pathlib.Path, required=True)
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

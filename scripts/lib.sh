@@ -62,6 +62,7 @@ build_all() {
 # the release zip ships and the stand-in host program that its test installs beside it.
 build_release() {
   install_deps
+  "$TOP/scripts/windows-libs"
   configure_windows "$BUILD/release" -DCMAKE_BUILD_TYPE=Release -DTINTARO_TESTS=OFF
   cmake --build "$BUILD/release" -j "$JOBS" --target Tintaro palette standin-host
 }

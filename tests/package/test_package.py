@@ -116,7 +116,7 @@ class PackageTest(unittest.TestCase):
         names = {m["name"] for m in json.loads(saved.stdout)["materials"]}
         self.assertLessEqual({name for name, _ in expected}, names)
 
-    def test_3_the_palette_tool_runs_from_its_own_folder(self):
+    def test_3_the_palette_tool_reads_and_writes_from_its_own_folder(self):
         version = self.machine.run(f"Tintaro-{self.version}/palette", "palette.exe", "--version")
         self.assertEqual(version.stdout.decode().strip(), f"palette (Tintaro) {self.version}")
 
@@ -130,6 +130,18 @@ class PackageTest(unittest.TestCase):
         self.assertEqual(encode.returncode, 0, encode.stderr.decode(errors="replace"))
         self.assertEqual((self.machine.c / "encoded.pal").read_bytes(),
                          (self.release / "palettes" / "ral-classic.pal").read_bytes())
+
+    def test_3_the_palette_tool_converts_from_its_own_folder(self):
+        folder = f"Tintaro-{self.version}/palette"
+        colours = []
+        for args in (["convert", "..\\palettes\\ral-classic.pal", "C:\\ral.ase"],
+                     ["convert", "C:\\ral.ase", "C:\\back.pal"],
+                     ["read", "..\\palettes\\ral-classic.pal", "--json"], ["read", "C:\\back.pal", "--json"]):
+            run = self.machine.run(folder, "palette.exe", *args)
+            self.assertEqual(run.returncode, 0, f"{args}: {run.stderr.decode(errors='replace')}")
+            if args[0] == "read":
+                colours.append(json.loads(run.stdout)["colours"])
+        self.assertEqual(colours[0], colours[1])
 
     def test_4_binaries_carry_the_version(self):
         parts = [int(p) for p in self.version.split(".")] + [0] * (4 - len(self.version.split(".")))

@@ -24,10 +24,12 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
 static_assert(kFold[0xA8] == 0xB8 && kFold[0xC0] == 0xE0 && kFold['Z'] == 'z');
 static_assert(kFold[0xE0] == 0xE0 && kFold[0x98] == 0x98);
-
-size_t TextLength(const char* text, int32_t length) {
-  return length < 0 ? std::strlen(text) : static_cast<size_t>(length);
+constexpr bool OnlyNulFoldsToNul() {
+  for (int i = 1; i < 256; ++i)
+    if (kFold[i] == 0) return false;
+  return kFold[0] == 0;
 }
+static_assert(OnlyNulFoldsToNul(), "the walk over two NUL-terminated texts ends at the NUL");
 
 }  // namespace
 
@@ -45,15 +47,26 @@ char* FindChar(char ch, const char* text, int32_t length) {
 // case first; where one text is the other's beginning, the shorter goes first.
 int32_t CompareTexts(const char* a, int32_t lengthA, const char* b, int32_t lengthB,
                      int32_t caseMode, int32_t) {
-  const size_t sizeA = TextLength(a, lengthA);
-  const size_t sizeB = TextLength(b, lengthB);
-  const size_t common = sizeA < sizeB ? sizeA : sizeB;
   const auto* bytesA = reinterpret_cast<const unsigned char*>(a);
   const auto* bytesB = reinterpret_cast<const unsigned char*>(b);
   const bool fold = caseMode == kCaseInsensitive;
+  const auto key = [fold](unsigned char byte) { return fold ? kFold[byte] : byte; };
+  if (lengthA < 0 && lengthB < 0) {
+    // Both end at their NUL, which folds to itself and sorts below every other byte: one walk
+    // finds the end and the order, as a sort comparing each name many times wants.
+    for (size_t i = 0;; ++i) {
+      const int byteA = key(bytesA[i]);
+      const int byteB = key(bytesB[i]);
+      if (byteA != byteB) return byteA < byteB ? -1 : 1;
+      if (byteA == 0) return 0;
+    }
+  }
+  const size_t sizeA = lengthA < 0 ? std::strlen(a) : static_cast<size_t>(lengthA);
+  const size_t sizeB = lengthB < 0 ? std::strlen(b) : static_cast<size_t>(lengthB);
+  const size_t common = sizeA < sizeB ? sizeA : sizeB;
   for (size_t i = 0; i < common; ++i) {
-    const int byteA = fold ? kFold[bytesA[i]] : bytesA[i];
-    const int byteB = fold ? kFold[bytesB[i]] : bytesB[i];
+    const int byteA = key(bytesA[i]);
+    const int byteB = key(bytesB[i]);
     if (byteA != byteB) return byteA < byteB ? -1 : 1;
   }
   if (sizeA == sizeB) return 0;

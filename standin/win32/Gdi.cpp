@@ -34,10 +34,12 @@ void PutRect(HDC dc, int32_t x0, int32_t y0, int32_t x1, int32_t y1, COLORREF co
   const int32_t top = std::max(y0 + dc->originY, 0);
   const int32_t right = std::min(x1 + dc->originX, dc->width);
   const int32_t bottom = std::min(y1 + dc->originY, dc->height);
-  if (right <= left) return;
-  for (int32_t y = top; y < bottom; ++y) {
-    COLORREF* row = dc->pixels.data() + static_cast<size_t>(y) * dc->width;
-    std::fill(row + left, row + right, colour);
+  if (right <= left || bottom <= top) return;
+  // A swatch's frame lines are one pixel wide: a plain loop over each row's few pixels.
+  const int32_t count = right - left;
+  COLORREF* row = dc->pixels.data() + static_cast<size_t>(top) * dc->width + left;
+  for (int32_t y = top; y < bottom; ++y, row += dc->width) {
+    for (int32_t x = 0; x < count; ++x) row[x] = colour;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 
 #include "standin/base/WholeFile.h"
@@ -87,7 +88,7 @@ std::string AcoFile(const std::vector<AcoEntry>& entries, bool withNames) {
 
 std::string ZipFile(const std::vector<std::pair<std::string, std::string>>& members) {
   const std::string path =
-      (std::filesystem::temp_directory_path() / ("convert-fixture-" + std::to_string(std::rand()) + ".zip")).string();
+      (std::filesystem::temp_directory_path() / ("convert-fixture-" + std::to_string(std::random_device{}()) + ".zip")).string();
   zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
   if (zip == nullptr) throw std::runtime_error("cannot create " + path);
   for (const auto& [name, contents] : members) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <sstream>
 
 #include "standin/base/WholeFile.h"
@@ -24,8 +25,10 @@ using converttest::ZipFile;
 class ConvertTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Unique per run: other builds' tests may be running on the same machine.
+    static const std::string run = std::to_string(std::random_device{}());
     dir_ = fs::temp_directory_path() /
-           ("convert-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("convert-" + run + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -1,11 +1,17 @@
-// The wording of whole-file failures, shared by the POSIX and the Windows forms so that a
-// user reads the same reason on both builds.
+// What the POSIX and the Windows forms of whole-file reading and saving share: the wording
+// of failures, so that a user reads the same reason on both builds, and the temporary file's
+// name.
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include "standin/base/WholeFile.h"
 
 namespace standin::wholefile {
+
+// The temporary file is ".NAME.SUFFIX" beside the file; NAME is cut to this many characters
+// so that any name a file can have leaves room for the rest.
+constexpr size_t kTemporaryStemLength = 200;
 
 enum class Action { kRead, kSave, kWrite };
 

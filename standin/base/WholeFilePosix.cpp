@@ -192,7 +192,8 @@ void SyncFolder(const fs::path& folder) {
 
 FileOutcome Replace(const fs::path& path, const Target& target, const std::string& bytes) {
   const fs::path folder = FolderOf(target.file);
-  std::string temporaryName = (folder / ("." + target.file.filename().string() + ".XXXXXX")).string();
+  const std::string stem = target.file.filename().string().substr(0, wholefile::kTemporaryStemLength);
+  std::string temporaryName = (folder / ("." + stem + ".XXXXXX")).string();
   Descriptor temporary(mkostemp(&temporaryName[0], O_CLOEXEC));
   if (temporary.get() < 0) return FolderFailure(path, errno);
   if (const int error = FillAndReplace(&temporary, temporaryName, target, bytes)) {

@@ -103,6 +103,15 @@ fs::path FinalPath(HANDLE file, const fs::path& fallback) {
   }
 }
 
+// Windows names no file "not found" when its name is longer than the volume allows (Wine
+// does): the save would only fail at its very end.
+bool NameTooLong(const fs::path& file) {
+  DWORD longest = 255;
+  const fs::path root = fs::absolute(file).root_path();
+  GetVolumeInformationW(root.c_str(), nullptr, 0, nullptr, &longest, nullptr, nullptr, 0);
+  return file.filename().wstring().size() > longest;
+}
+
 struct Target {
   fs::path file;         // the file to replace, links followed
   bool exists = false;
@@ -126,6 +135,7 @@ FileOutcome Examine(const fs::path& path, Target* target) {
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();
     if (error != ERROR_FILE_NOT_FOUND) return SystemFailure(Action::kSave, path, error);
+    if (NameTooLong(path)) return SystemFailure(Action::kSave, path, ERROR_FILENAME_EXCED_RANGE);
   } else {
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Failure(Action::kSave, path, FileFault::kIsFolder);
     // Read-only holds on Windows for every user, administrators included.
@@ -169,7 +179,7 @@ DWORD CreateTemporary(const fs::path& file, Handle* temporary, fs::path* name) {
     seed = seed * 1664525u + 1013904223u;  // any change will do: CREATE_NEW decides
     wchar_t suffix[16];
     swprintf(suffix, 16, L".%08x", seed);
-    *name = FolderOf(file) / (L"." + file.filename().wstring() + suffix);
+    *name = FolderOf(file) / (L"." + file.filename().wstring().substr(0, wholefile::kTemporaryStemLength) + suffix);
     HANDLE handle = CreateFileW(name->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle != INVALID_HANDLE_VALUE) {
       temporary->Take(handle);

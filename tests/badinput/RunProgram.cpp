@@ -1,17 +1,41 @@
-// Process start-up for the bad-input table. Windows starts the program directly, without a
-// command interpreter, so that no shell rewrites the arguments.
+// Process start-up for the whole-program tests. No command interpreter stands between the
+// test and the program, so that nothing rewrites the arguments; standard error goes to a
+// file, read after the exit, so that neither stream can fill up and stall the other.
 #include "tests/badinput/RunProgram.h"
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #if defined(_WIN32)
 #  include <windows.h>
 #else
-#  include <cstdio>
+#  include <fcntl.h>
+#  include <grp.h>
 #  include <sys/wait.h>
+#  include <unistd.h>
 #endif
 
 namespace badinput {
 namespace {
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::filesystem::path ErrorsFile() {
+  static int runs = 0;
+  return std::filesystem::temp_directory_path() /
+         ("tintaro-run-" + std::to_string(
+#if defined(_WIN32)
+                               GetCurrentProcessId()
+#else
+                               getpid()
+#endif
+                                   ) +
+          "-" + std::to_string(++runs) + ".err");
+}
 
 #if defined(_WIN32)
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -25,18 +49,32 @@ std::string ReadAll(HANDLE pipe) {
   return output;
 }
 #else
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
+std::string ReadAll(int fd) {
+  std::string output;
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = read(fd, buffer, sizeof buffer)) > 0) output.append(buffer, static_cast<size_t>(got));
+  return output;
 }
 #endif
 
 }  // namespace
 
+std::string BuiltProgram(const std::string& name) {
+#if defined(_WIN32)
+  return TINTARO_BIN_DIR "/" + name + ".exe";
+#else
+  return TINTARO_BIN_DIR "/" + name;
+#endif
+}
+
+std::string HostProgram() { return BuiltProgram("standin-host"); }
+std::string PaletteProgram() { return BuiltProgram("palette"); }
+
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& folder) {
+                      const std::string& folder, const RunOptions& options) {
   ProgramRun run;
+  const std::filesystem::path errorsFile = ErrorsFile();
 #if defined(_WIN32)
   std::string command = Quoted(std::filesystem::path(program).make_preferred().string());
   for (const std::string& argument : arguments) command += " " + Quoted(argument);
@@ -45,37 +83,67 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   HANDLE writeEnd = nullptr;
   if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return run;
   SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+  if (options.output == Output::kClosedPipe) {
+    CloseHandle(readEnd);
+    readEnd = nullptr;
+  }
+  HANDLE errors = CreateFileW(errorsFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdOutput = writeEnd;
-  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  startup.hStdError = errors;
   startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
   PROCESS_INFORMATION process{};
   const std::string directory = std::filesystem::path(folder).make_preferred().string();
   const BOOL started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr,
                                       directory.c_str(), &startup, &process);
   CloseHandle(writeEnd);
+  CloseHandle(errors);
   if (started) {
-    run.output = ReadAll(readEnd);
+    if (readEnd != nullptr) run.output = ReadAll(readEnd);
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD status = 0;
     if (GetExitCodeProcess(process.hProcess, &status)) run.exitStatus = static_cast<int>(status);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
   }
-  CloseHandle(readEnd);
+  if (readEnd != nullptr) CloseHandle(readEnd);
 #else
-  std::string command = "cd " + Quoted(folder) + " && " + Quoted(program);
-  for (const std::string& argument : arguments) command += " " + Quoted(argument);
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  size_t got = 0;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) != 0) run.output.append(buffer, got);
-  const int status = pclose(pipe);
-  if (status != -1 && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return run;
+  if (options.output == Output::kClosedPipe) {
+    close(pipeEnds[0]);
+    pipeEnds[0] = -1;
+  }
+  std::vector<std::string> words{program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(&word[0]);
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int out = options.output == Output::kFullDevice ? open("/dev/full", O_WRONLY) : pipeEnds[1];
+    const int err = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(folder.c_str()) != 0) _exit(126);
+    if (options.unprivileged && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedUser) != 0 || setuid(kUnprivilegedUser) != 0))
+      _exit(126);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  if (pipeEnds[0] >= 0) {
+    if (child > 0) run.output = ReadAll(pipeEnds[0]);
+    close(pipeEnds[0]);
+  }
+  int status = 0;
+  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
 #endif
+  run.errors = FileText(errorsFile);
+  std::error_code ignored;
+  std::filesystem::remove(errorsFile, ignored);
   return run;
 }
 

@@ -1,18 +1,41 @@
 // Runs a built program of this tree as a process of its own and collects its standard
-// output and exit status, on Linux and under Windows (Wine included) alike.
+// output, its messages and its exit status, on Linux and under Windows (Wine included) alike;
+// the output can also go where it cannot be written, and on Linux the program can run as a
+// user without root's rights.
 #pragma once
 #include <string>
 #include <vector>
 
 namespace badinput {
 
+enum class Output {
+  kCaptured,
+  kClosedPipe,  // a pipe whose reading end is closed before the program starts
+  kFullDevice,  // /dev/full (Linux only)
+};
+
+struct RunOptions {
+  Output output = Output::kCaptured;
+  // Linux: run as kUnprivilegedUser when the tests run as root; others already are.
+  bool unprivileged = false;
+};
+
 struct ProgramRun {
   int exitStatus = -1;  // -1 when the program could not be started or did not exit
   std::string output;
+  std::string errors;   // standard error
 };
+
+// The user (and group) an unprivileged run takes under root: the system's "nobody".
+constexpr unsigned kUnprivilegedUser = 65534;
 
 // `program` with `arguments`, started in `folder`.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& folder);
+                      const std::string& folder, const RunOptions& options = {});
+
+// The built programs of this tree by name, .exe on Windows.
+std::string BuiltProgram(const std::string& name);
+std::string HostProgram();
+std::string PaletteProgram();
 
 }  // namespace badinput

@@ -16,14 +16,6 @@ using json = nlohmann::json;
 constexpr double kChannelScale = 1.0 / 255.0;
 const std::string kFiles = TINTARO_SOURCE_DIR "/tests/badinput/files";
 
-std::string HostProgram() {
-#if defined(_WIN32)
-  return TINTARO_BIN_DIR "/standin-host.exe";
-#else
-  return TINTARO_BIN_DIR "/standin-host";
-#endif
-}
-
 json Cases() {
   std::ifstream in(kFiles + "/cases.json");
   return json::parse(in);

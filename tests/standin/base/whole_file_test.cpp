@@ -72,6 +72,15 @@ TEST_F(WholeFileTest, SaveCreatesANewFileAndLeavesNothingElse) {
   EXPECT_EQ(Names(), (std::set<std::string>{"new.json"}));
 }
 
+// The temporary file beside it takes a few characters more than the file's own name.
+TEST_F(WholeFileTest, SaveGivesAFileOfTheLongestNameRoom) {
+  const std::string name(250, 'n');
+  ASSERT_TRUE(WriteWholeFile(Path(name.c_str()), "long"));
+  ASSERT_TRUE(WriteWholeFile(Path(name.c_str()), "longer"));
+  EXPECT_EQ(Contents(Path(name.c_str())), "longer");
+  EXPECT_EQ(Names(), (std::set<std::string>{name}));
+}
+
 TEST_F(WholeFileTest, SaveReplacesAnExistingFileWhole) {
   Plant("db.json", std::string(5000, 'x'));
   ASSERT_TRUE(WriteWholeFile(Path("db.json"), "short"));

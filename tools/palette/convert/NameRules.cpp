@@ -193,8 +193,7 @@ std::vector<std::string> TextLines(const RgbPalette& palette, std::vector<Warnin
     if (used + cost > kMaxInfoText) {
       const size_t room = kMaxInfoText - used;
       if (room > 2) {
-        line = Trimmed(line.substr(0, room - 2 + 1));
-        if (line.empty()) line = "#";
+        line = Trimmed(line.substr(0, room - 2 + 1));  // the marker stays: it is not blank
         MakeStorable(&line, room - 2 + 1);
         lines.push_back(Cp1251ToUtf8(line));
       }

@@ -15,7 +15,8 @@
 namespace badinput {
 
 ProgramFolder::ProgramFolder(const std::string& name)
-    : path_(std::filesystem::temp_directory_path() / ("tintaro-programs-" + name)) {
+    : path_(std::filesystem::temp_directory_path() /
+            ("tintaro-programs-" + std::to_string(ProcessId()) + "-" + name)) {
   std::error_code ignored;
   std::filesystem::permissions(path_, std::filesystem::perms::all, ignored);
   std::filesystem::remove_all(path_, ignored);

@@ -27,14 +27,7 @@ std::string FileText(const std::filesystem::path& path) {
 std::filesystem::path ErrorsFile() {
   static int runs = 0;
   return std::filesystem::temp_directory_path() /
-         ("tintaro-run-" + std::to_string(
-#if defined(_WIN32)
-                               GetCurrentProcessId()
-#else
-                               getpid()
-#endif
-                                   ) +
-          "-" + std::to_string(++runs) + ".err");
+         ("tintaro-run-" + std::to_string(ProcessId()) + "-" + std::to_string(++runs) + ".err");
 }
 
 #if defined(_WIN32)
@@ -65,6 +58,14 @@ std::string BuiltProgram(const std::string& name) {
   return TINTARO_BIN_DIR "/" + name + ".exe";
 #else
   return TINTARO_BIN_DIR "/" + name;
+#endif
+}
+
+unsigned long ProcessId() {
+#if defined(_WIN32)
+  return GetCurrentProcessId();
+#else
+  return static_cast<unsigned long>(getpid());
 #endif
 }
 

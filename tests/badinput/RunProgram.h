@@ -33,6 +33,10 @@ constexpr unsigned kUnprivilegedUser = 65534;
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& folder, const RunOptions& options = {});
 
+// The test process's own id, for scratch names that tests of other trees running at the
+// same time do not share.
+unsigned long ProcessId();
+
 // The built programs of this tree by name, .exe on Windows.
 std::string BuiltProgram(const std::string& name);
 std::string HostProgram();

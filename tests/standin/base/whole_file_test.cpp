@@ -33,8 +33,14 @@ using standin::WriteWholeFile;
 class WholeFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("wholefile-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // The process in the name: builds of other trees may run these tests at the same time.
+#if defined(_WIN32)
+    const unsigned long process = GetCurrentProcessId();
+#else
+    const unsigned long process = static_cast<unsigned long>(getpid());
+#endif
+    dir_ = fs::temp_directory_path() / ("wholefile-" + std::to_string(process) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

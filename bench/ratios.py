@@ -12,7 +12,7 @@ RATIOS = [
     ("sort-name-vs-std", "BM_SortColourList/name", "BM_SortStd/name", 1.5),
     ("sort-brightness-vs-std", "BM_SortColourList/brightness", "BM_SortStd/brightness", 1.5),
     ("write-32767-vs-3277", "BM_WriteMaterials/32767", "BM_WriteMaterials/3277", 12.0),
-    ("import-vs-cat", "BM_WholeImport/real_time", "BM_Cat/real_time", None),
+    ("import-vs-cat", "BM_WholeImport/real_time", "BM_Cat/real_time", 100.0),
 ]
 
 

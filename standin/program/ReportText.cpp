@@ -2,6 +2,7 @@
 // 32767 rows and as many materials make most of it, so each line is gathered in one buffer
 // and its numbers are formatted with to_chars, as an ostream prints them by default.
 #include <charconv>
+#include <cstring>
 #include <vector>
 #include "standin/base/Cp1251.h"
 #include "standin/program/HostReport.h"
@@ -29,10 +30,20 @@ class Line {
     text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
     return *this;
   }
-  // Six significant digits, as an ostream's default.
+  // Six significant digits, as an ostream's default. Materials repeat a few hundred channel
+  // values, so each value's text is kept in a small table indexed by the value's bits.
   Line& operator<<(double value) {
-    char digits[32];
-    text_.append(digits, std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6).ptr);
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    Formatted& slot = formatted_[(static_cast<uint32_t>(bits) ^ static_cast<uint32_t>(bits >> 32)) % kSlots];
+    if (!slot.used || slot.bits != bits) {
+      slot.used = true;
+      slot.bits = bits;
+      slot.size = static_cast<uint8_t>(
+          std::to_chars(slot.text, slot.text + sizeof slot.text, value, std::chars_format::general, 6).ptr -
+          slot.text);
+    }
+    text_.append(slot.text, slot.size);
     return *this;
   }
   // Writes the line out with its break and starts the next.
@@ -43,8 +54,16 @@ class Line {
   }
 
  private:
+  struct Formatted {
+    bool used = false;
+    uint64_t bits = 0;
+    uint8_t size = 0;
+    char text[24];  // "%.6g" of a double takes at most 13
+  };
+  static constexpr uint32_t kSlots = 1021;
   std::ostream& out_;
   std::string text_;
+  std::vector<Formatted> formatted_ = std::vector<Formatted>(kSlots);
 };
 
 void Swatch(uint32_t colour, bool terminalColour, Line& line) {

@@ -2,6 +2,9 @@
 #include "standin/base/WholeFileOutcome.h"
 #include <cerrno>
 #include <cstring>
+#if defined(_WIN32)
+#  include <windows.h>
+#endif
 
 namespace standin::wholefile {
 namespace {
@@ -38,8 +41,15 @@ FileOutcome FlushOutput(std::ostream& out, const std::string& name) {
   if (out.flush()) return {};
   // The errno of the C library's failed write is the only reason the stream keeps.
   const int error = errno;
-  return wholefile::Failure(wholefile::Action::kWrite, std::filesystem::u8path(name),
-                            error == ENOSPC ? FileFault::kNoSpace : FileFault::kOther,
+  const std::filesystem::path shown = std::filesystem::u8path(name);
+#if defined(_WIN32)
+  // The C library tells a pipe whose reader went away as EINVAL; the system's own error
+  // says what happened.
+  const DWORD system = GetLastError();
+  if (system == ERROR_NO_DATA || system == ERROR_BROKEN_PIPE || system == ERROR_PIPE_NOT_CONNECTED)
+    return wholefile::Failure(wholefile::Action::kWrite, shown, FileFault::kOther, std::strerror(EPIPE));
+#endif
+  return wholefile::Failure(wholefile::Action::kWrite, shown, error == ENOSPC ? FileFault::kNoSpace : FileFault::kOther,
                             error != 0 ? std::strerror(error) : "");
 }
 

@@ -84,12 +84,12 @@ TEST_F(ErrorsTest, AFolderOrAMissingFolderWhereAFileBelongsIsNamed) {
 TEST_F(ErrorsTest, OutputThatCannotBeWrittenFailsTheCommand) {
   RunOptions closed;
   closed.output = Output::kClosedPipe;
+  const std::string reason = ": cannot write standard output: Broken pipe";
   std::vector<ErrorCase> cases = {
-      {"palette decode", true, {"decode", "ral.pal"}, closed, "palette: cannot write standard output"},
-      {"palette read", true, {"read", "ral.pal"}, closed, "palette: cannot write standard output"},
-      {"host import", false, {"import", "ral.pal", "--select", "all"}, closed,
-       "standin-host: cannot write standard output"},
-      {"host materials", false, {"materials"}, closed, "standin-host: cannot write standard output"},
+      {"palette decode", true, {"decode", "ral.pal"}, closed, "palette" + reason},
+      {"palette read", true, {"read", "ral.pal"}, closed, "palette" + reason},
+      {"host import", false, {"import", "ral.pal", "--select", "all"}, closed, "standin-host" + reason},
+      {"host materials", false, {"materials"}, closed, "standin-host" + reason},
   };
 #if !defined(_WIN32)
   RunOptions full;
@@ -97,7 +97,7 @@ TEST_F(ErrorsTest, OutputThatCannotBeWrittenFailsTheCommand) {
   for (size_t i = 0, count = cases.size(); i < count; ++i) {
     ErrorCase onFullDevice = cases[i];
     onFullDevice.options = full;
-    onFullDevice.message += ": No space left on device";
+    onFullDevice.message.replace(onFullDevice.message.find("Broken pipe"), std::string::npos, "No space left on device");
     cases.push_back(onFullDevice);
   }
 #endif

@@ -18,11 +18,14 @@ constexpr int16_t kMostWithoutQuestion = 50;
 constexpr size_t kCountTextSize = 32;
 constexpr int16_t kFirstRow = 1;
 
-// Frees the row block on every way out, an error while the selection grows included.
+// Frees the row block on every way out, an error while the selection grows included; a
+// block that was refused is not freed.
 class PointerBlock {
  public:
   explicit PointerBlock(uint32_t size) : block_(AllocPointer(size, kHostMemoryFlags, 0)) {}
-  ~PointerBlock() { FreePointer(&block_); }
+  ~PointerBlock() {
+    if (block_ != nullptr) FreePointer(&block_);
+  }
   PointerBlock(const PointerBlock&) = delete;
   PointerBlock& operator=(const PointerBlock&) = delete;
 

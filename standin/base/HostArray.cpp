@@ -33,6 +33,24 @@ bool Grow(HostArrayHeader* header) {
   header->capacity = static_cast<uint32_t>(capacity);
   return true;
 }
+
+// A heap sort that swaps the records themselves, needing no memory beyond the records.
+void SortInPlace(char* first, uint32_t count, uint32_t size, HostRecordCompare compare) {
+  const auto at = [&](uint64_t i) { return first + i * size; };
+  const auto swap = [&](uint64_t i, uint64_t j) { std::swap_ranges(at(i), at(i) + size, at(j)); };
+  const auto siftDown = [&](uint64_t root, uint64_t end) {
+    for (uint64_t child = 2 * root + 1; child < end; root = child, child = 2 * root + 1) {
+      if (child + 1 < end && compare(at(child), at(child + 1)) < 0) ++child;
+      if (compare(at(root), at(child)) >= 0) return;
+      swap(root, child);
+    }
+  };
+  for (uint64_t i = count / 2; i-- > 0;) siftDown(i, count);
+  for (uint64_t end = count; end-- > 1;) {
+    swap(0, end);
+    siftDown(0, end);
+  }
+}
 }  // namespace
 
 HostResult InitArray(HostArrayHeader* header, uint32_t initialCapacity, uint32_t recordSize) {
@@ -54,24 +72,26 @@ int32_t AppendArrayRecord(HostArrayHeader* header) {
 
 // Pointers to the records are sorted, so the comparison never waits on moving whole records;
 // the records then go once through a temporary block into their new order. When that block
-// cannot be had, the records stay as they were.
+// cannot be had, the records are sorted where they lie: the sort has no failure to report.
 HostResult SortArray(HostArrayHeader* header, HostRecordCompare compare) {
   const uint32_t count = header->recordCount;
   if (count < 2) return 0;
   const uint32_t size = header->recordSize;
+  char* first = Records(*header) + size;
   const uint64_t bytes = uint64_t{count} * (sizeof(const char*) + size);
-  if (!FitsBlock(bytes)) return kMemoryFull;
-  void* temporary = AllocPointer(static_cast<uint32_t>(bytes), 0, 0);
-  if (temporary == nullptr) return kMemoryFull;
+  void* temporary = FitsBlock(bytes) ? AllocPointer(static_cast<uint32_t>(bytes), 0, 0) : nullptr;
+  if (temporary == nullptr) {
+    SortInPlace(first, count, size, compare);
+    return 0;
+  }
 
   auto** order = static_cast<const char**>(temporary);
   char* sorted = static_cast<char*>(temporary) + uint64_t{count} * sizeof(const char*);
-  const char* first = Records(*header) + size;
   for (uint32_t i = 0; i < count; ++i) order[i] = first + uint64_t{i} * size;
   std::sort(order, order + count,
             [compare](const char* a, const char* b) { return compare(a, b) < 0; });
   for (uint32_t i = 0; i < count; ++i) std::memcpy(sorted + uint64_t{i} * size, order[i], size);
-  std::memcpy(Records(*header) + size, sorted, uint64_t{count} * size);
+  std::memcpy(first, sorted, uint64_t{count} * size);
   FreePointer(&temporary);
   return 0;
 }

@@ -13,6 +13,8 @@ constexpr const char* kPointerCategory = "pointer";
 constexpr uint32_t kClearFlag = 2;
 constexpr HostResult kMemoryFull = -108;
 
+int32_t emptyPointerFrees = 0;
+
 struct MasterRecord {
   void* block;  // must stay first: the handle points at it
   uint32_t size;
@@ -63,6 +65,8 @@ HostResult SetHandleSize(HostHandle handle, uint32_t size) {
   return 0;
 }
 
+int32_t standin::EmptyPointerFrees() { return emptyPointerFrees; }
+
 uint32_t GetHandleSize(HostHandle handle) { return handle == nullptr ? 0 : Master(handle)->size; }
 
 void* AllocPointer(uint32_t size, uint32_t flags, int32_t) {
@@ -73,7 +77,10 @@ void* AllocPointer(uint32_t size, uint32_t flags, int32_t) {
 }
 
 void FreePointer(void** pointer) {
-  if (pointer == nullptr || *pointer == nullptr) return;
+  if (pointer == nullptr || *pointer == nullptr) {
+    ++emptyPointerFrees;
+    return;
+  }
   std::free(*pointer);
   standin::CountReleased(kPointerCategory);
   *pointer = nullptr;

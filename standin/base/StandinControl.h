@@ -18,6 +18,9 @@ HOST_API void CountReleased(const char* category);
 HOST_API int32_t LiveCount(const char* category);
 // Categories with a non-zero live count, "name=count" each; empty when nothing is alive.
 HOST_API std::vector<std::string> LiveObjects();
+// FreePointer calls that had no block to free, since the program started: accepted, as the
+// host accepts them, and counted, so that a test sees code freeing what it never had.
+HOST_API int32_t EmptyPointerFrees();
 
 // ---- Fault injection ------------------------------------------------------------------
 // Every service asks ShouldFail(operation) once per operation it performs; the n-th ask

@@ -78,10 +78,12 @@ TEST_F(OutcomeTest, AFailedRowBlockLeavesTheSelectionEmptyAndStillAccepts) {
   FailAllocationOnOk failer(dialog.OkButton());
   RALObserver observer(&dialog);
   standin::ScriptDialog({standin::SelectRows({2, 3}), standin::PressButton(1)});
+  const int32_t emptyFrees = standin::EmptyPointerFrees();
   EXPECT_TRUE(dialog.Invoke());
   EXPECT_TRUE(Selection().empty());
   EXPECT_TRUE(standin::ShownAlerts().empty());
   EXPECT_EQ(standin::LiveCount("pointer"), 0);
+  EXPECT_EQ(standin::EmptyPointerFrees(), emptyFrees) << "the refused block was freed";
 }
 
 TEST_F(OutcomeTest, AMissingDialogResourceGivesIdZero) {

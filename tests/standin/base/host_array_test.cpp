@@ -68,21 +68,35 @@ TEST_F(HostArrayTest, InitialBlockHoldsCapacityPlusTheSpareRecord) {
   EXPECT_EQ(standin::Calls(standin::FaultOperation::kAllocation), 1) << "the initial capacity needed no growth";
 }
 
-TEST_F(HostArrayTest, SortOrdersByTheComparisonLikeStdSort) {
-  std::mt19937 random(12345);
-  std::vector<int32_t> keys;
-  for (int i = 0; i < 2000; ++i) keys.push_back(static_cast<int32_t>(random() % 300) - 150);
-  for (const int32_t key : keys) Append(key);
-  EXPECT_EQ(SortArray(&header_, ByKey), 0);
-  std::sort(keys.begin(), keys.end());
-  EXPECT_EQ(Keys(), keys);
-  // Every record arrived whole: its serial still names the key it was pushed with.
-  std::vector<bool> seen(keys.size() + 1, false);
-  for (uint32_t i = 1; i <= header_.recordCount; ++i) {
-    const Record& record = At(i);
-    ASSERT_GE(record.serial, 1);
-    ASSERT_FALSE(seen[record.serial]) << "record " << record.serial << " twice";
-    seen[record.serial] = true;
+// With its temporary block and, when the block is refused, in place: the sort has no
+// failure of its own.
+TEST_F(HostArrayTest, SortOrdersByTheComparisonLikeStdSortWithOrWithoutItsBlock) {
+  for (const bool blockRefused : {false, true}) {
+    SCOPED_TRACE(blockRefused ? "block refused" : "with its block");
+    for (const int count : {2, 3, 7, 2000}) {
+      SCOPED_TRACE(count);
+      FreeArray(&header_);
+      std::mt19937 random(12345 + count);
+      std::vector<int32_t> pushed;
+      for (int i = 0; i < count; ++i) pushed.push_back(static_cast<int32_t>(random() % 300) - 150);
+      for (const int32_t key : pushed) Append(key);
+      standin::ResetFaults();
+      if (blockRefused) standin::FailNth(standin::FaultOperation::kAllocation, 1);
+      EXPECT_EQ(SortArray(&header_, ByKey), 0);
+      EXPECT_EQ(standin::Calls(standin::FaultOperation::kAllocation), 1) << "the block was asked for";
+      std::vector<int32_t> keys = pushed;
+      std::sort(keys.begin(), keys.end());
+      EXPECT_EQ(Keys(), keys);
+      // Every record arrived whole and once: its serial still names the key it was pushed with.
+      std::vector<bool> seen(pushed.size() + 1, false);
+      for (uint32_t i = 1; i <= header_.recordCount; ++i) {
+        const Record& record = At(i);
+        ASSERT_GE(record.serial, 1);
+        ASSERT_FALSE(seen[record.serial]) << "record " << record.serial << " twice";
+        seen[record.serial] = true;
+        EXPECT_EQ(record.key, pushed[record.serial - 1]);
+      }
+    }
   }
 }
 
@@ -93,14 +107,6 @@ TEST_F(HostArrayTest, SortOfNoneOrOneRecordIsFine) {
   EXPECT_EQ(Keys(), std::vector<int32_t>{5});
 }
 
-TEST_F(HostArrayTest, FailedTemporaryBlockLeavesRecordsAsTheyWere) {
-  for (const int32_t key : {3, 1, 2}) Append(key);
-  standin::FailNth(standin::FaultOperation::kAllocation, 1);
-  EXPECT_NE(SortArray(&header_, ByKey), 0);
-  EXPECT_EQ(Keys(), (std::vector<int32_t>{3, 1, 2}));
-  EXPECT_EQ(SortArray(&header_, ByKey), 0) << "sorting works on afterwards";
-  EXPECT_EQ(Keys(), (std::vector<int32_t>{1, 2, 3}));
-}
 
 TEST_F(HostArrayTest, DeleteClosesTheGap) {
   for (int32_t key = 1; key <= 6; ++key) Append(key);

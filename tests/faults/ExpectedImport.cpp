@@ -23,10 +23,11 @@ const SceneColour& ColourNamed(const std::string& name) {
                        [&](const SceneColour& colour) { return name == colour.name; });
 }
 
-std::vector<std::string> RowNames(bool fileOrder) {
+// The dialog opens ordered by name, whether or not the sort had its temporary block.
+std::vector<std::string> RowNames() {
   std::vector<std::string> names;
   for (const SceneColour& colour : SceneColours()) names.push_back(colour.name);
-  if (!fileOrder) std::sort(names.begin(), names.end());
+  std::sort(names.begin(), names.end());
   return names;
 }
 
@@ -46,7 +47,7 @@ std::vector<int16_t> PickedRows(const std::vector<std::string>& rows) {
 std::vector<ExpectedMaterial> ExpectedWrites(const Expectation& expected, std::vector<std::string>* names) {
   std::vector<ExpectedMaterial> writes;
   if (expected.ending != Ending::kWhole || expected.emptySelection) return writes;
-  for (const std::string& name : RowNames(expected.fileOrder)) {
+  for (const std::string& name : RowNames()) {
     const auto& skipped = expected.notWritten;
     if (!Picked(name) || std::find(skipped.begin(), skipped.end(), name) != skipped.end()) continue;
     const auto stored = std::find(names->begin(), names->end(), name);
@@ -77,7 +78,7 @@ void CheckWritten(const std::vector<standin::host::WrittenMaterial>& written,
 
 void CheckDialog(const standin::host::ImportOutcome& outcome, const Expectation& expected) {
   ASSERT_TRUE(outcome.dialog);
-  const std::vector<std::string> rows = RowNames(expected.fileOrder);
+  const std::vector<std::string> rows = RowNames();
   std::vector<std::string> shown;
   for (const standin::host::DialogRow& row : outcome.dialog->rows) shown.push_back(row.name);
   EXPECT_EQ(shown, rows);

@@ -18,7 +18,6 @@ enum class Ending {
 struct Expectation {
   Ending ending = Ending::kWhole;
   bool infoCut = false;         // the info text kept to the dialog's own 255 characters
-  bool fileOrder = false;       // the rows stayed in file order: no block to sort them in
   bool emptySelection = false;  // accepted with nothing chosen: no block for the rows
   bool type4Zero = false;       // the type-4 search ran and settled on index 0
   std::vector<std::string> notWritten;  // chosen colours whose create or modify did not happen

@@ -23,12 +23,6 @@ Expectation InfoCut() {
   return expected;
 }
 
-Expectation FileOrder() {
-  Expectation expected;
-  expected.fileOrder = true;
-  return expected;
-}
-
 Expectation EmptySelection() {
   Expectation expected;
   expected.emptySelection = true;
@@ -56,7 +50,7 @@ const std::vector<CallRule>& CallRules() {
       {Op::kAllocation, 2, "file data block", 0, Ends(Ending::kCannotRead)},
       {Op::kAllocation, 3, "selection block: the first Push grows the list instead", 0, Whole()},
       {Op::kAllocation, 4, "block of the dialog's long info text", 0, InfoCut()},
-      {Op::kAllocation, 5, "sort block of the dialog's first fill", 0, FileOrder()},
+      {Op::kAllocation, 5, "sort block of the dialog's first fill: sorted in place", 0, Whole()},
       {Op::kAllocation, 6, "block of the chosen rows", 0, EmptySelection()},
 
       {Op::kAppend, 1, "colour 1", 0, Ends(Ending::kOutOfMemory)},

@@ -67,6 +67,21 @@ build_release() {
   cmake --build "$BUILD/release" -j "$JOBS" --target Tintaro palette standin-host
 }
 
+# Only what the stand-in host program needs in the Windows build: the program and the module.
+build_host_windows() {
+  install_deps
+  "$TOP/scripts/windows-libs"
+  configure_windows "$BUILD/windows"
+  cmake --build "$BUILD/windows" -j "$JOBS" --target standin-host
+}
+
+# A path as a Windows program under Wine takes it: drive Z: is the root folder (a path that
+# starts with / would be read as an option).
+windows_path() {
+  local path; path="$(realpath -m "$1")"
+  echo "Z:${path//\//\\}"
+}
+
 # Only what the stand-in host program needs in the Linux build: the program and the module.
 build_host_linux() {
   install_deps

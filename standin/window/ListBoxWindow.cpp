@@ -125,7 +125,14 @@ int RowForTypedCharacter(const HostMultiSelListBox& list, wchar_t typed, int car
     CharUpperW(first);
     if (first[0] == wanted[0]) return index;
   }
-  return -2;
+  return -1;
+}
+
+void SelectOnlyRow(HWND control, int index) {
+  SendMessageW(control, LB_SETSEL, FALSE, -1);
+  SendMessageW(control, LB_SETSEL, TRUE, index);
+  SendMessageW(control, LB_SETANCHORINDEX, index, 0);
+  SendMessageW(control, LB_SETCARETINDEX, index, FALSE);
 }
 
 }  // namespace standin::window

@@ -26,7 +26,10 @@ void TakeSelection(HWND control, HostMultiSelListBox& list);
 // list item update event, into the device context Windows hands over.
 void DrawRow(HostMultiSelListBox& list, const DRAWITEMSTRUCT& item);
 // WM_CHARTOITEM: the next row after `caret` whose searched column starts with the typed
-// character (any case), as a 0-based index, or -2 for none.
+// character (any case), as a 0-based index, or -1 for none.
 int RowForTypedCharacter(const HostMultiSelListBox& list, wchar_t typed, int caret);
+// The control selects the row at `index` alone, with the caret and anchor on it, as a plain
+// click leaves it.
+void SelectOnlyRow(HWND control, int index);
 
 }  // namespace standin::window

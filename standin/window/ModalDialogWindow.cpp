@@ -137,9 +137,16 @@ INT_PTR ModalDialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_VKEYTOITEM:
       return -1;  // every key keeps the list box's own handling
-    case WM_CHARTOITEM:
+    case WM_CHARTOITEM: {
+      // Typing jumps to the next name that starts with the letter, which alone is selected.
       if (list_ == nullptr) return -1;
-      return RowForTypedCharacter(*list_, static_cast<wchar_t>(LOWORD(wParam)), HIWORD(wParam));
+      const int index = RowForTypedCharacter(*list_, static_cast<wchar_t>(LOWORD(wParam)), HIWORD(wParam));
+      if (index >= 0) {
+        SelectOnlyRow(reinterpret_cast<HWND>(lParam), index);
+        NotifySelectionChanged();
+      }
+      return -2;  // handled: the list box does nothing more
+    }
     default:
       return FALSE;
   }

@@ -218,6 +218,16 @@ class PersonsInput(unittest.TestCase):
         self.assertEqual(report["dialog"]["selected"], [2, 9, 10, 11])
         self.assertEqual(report, run_scripted(["--select", "2,9-11"]))
 
+    def test_typing_a_letter_selects_the_next_name_with_it_alone(self):
+        def act(origin, _):
+            self.click_row(origin, 5)
+            self.click_row(origin, 7, "ctrl")
+            xdotool("type", "r")   # every name starts with "RAL": the row after the caret
+            xdotool("key", "Return")
+        report = self.run_person(act)
+        self.assertEqual(report["dialog"]["selected"], [8])
+        self.assertEqual(report, run_scripted(["--select", "8"]))
+
     def test_shift_end_asks_and_enter_answers_yes(self):
         def act(origin, wait):
             self.click_row(origin, 5)

@@ -16,8 +16,8 @@ using toolkit::ItemLayout;
 // read whole within the item's rectangle.
 bool IsTextField(const ItemLayout& item, int lineHeight) { return item.height > 2 * lineHeight; }
 
-DialogTemplate BuildTemplate(const toolkit::DialogLayout& layout, int16_t width, int16_t height) {
-  DialogTemplate result(WideFromCp1251(layout.title), width, height);
+DialogTemplate BuildTemplate(const toolkit::DialogLayout& layout) {
+  DialogTemplate result(WideFromCp1251(layout.title), layout.width, layout.height);
   bool firstButton = true;
   uint16_t radioGroup = 0;
   bool firstRadio = true;
@@ -65,8 +65,7 @@ ModalDialogWindow::ModalDialogWindow(HostDialog& dialog, ShownWindows& shown,
       shown_(shown),
       script_(script),
       report_(report),
-      template_(BuildTemplate(HostToolkitAccess::Of(dialog).layout, HostToolkitAccess::Of(dialog).layout.width,
-                              HostToolkitAccess::Of(dialog).layout.height)),
+      template_(BuildTemplate(HostToolkitAccess::Of(dialog).layout)),
       asked_(std::chrono::steady_clock::now()) {
   for (HostItem* item : HostToolkitAccess::Of(dialog).items) {
     const auto& data = HostToolkitAccess::Of(*item);

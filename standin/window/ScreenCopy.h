@@ -6,8 +6,8 @@
 
 namespace standin::window {
 
-// Writes the window's frame as it stands on the screen into a PNG file; false when the
-// file cannot be written.
+// Writes the window's frame as it stands on the screen into a PNG file (a UTF-8 path);
+// false when the file cannot be written.
 bool SaveWindowPicture(HWND window, const std::string& pngPath);
 
 }  // namespace standin::window

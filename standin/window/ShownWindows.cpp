@@ -16,8 +16,8 @@ void ShownWindows::Shown(HWND window, const std::string& kind,
   const std::string name = std::string(number) + "-" + kind;
   if (!screenshotDir_.empty()) {
     const std::filesystem::path path = std::filesystem::u8path(screenshotDir_) / (name + ".png");
-    if (!SaveWindowPicture(window, path.string()))
-      std::fprintf(stderr, "standin-host: cannot write %s\n", path.string().c_str());
+    if (!SaveWindowPicture(window, path.u8string()))
+      std::fprintf(stderr, "standin-host: cannot write %s\n", path.u8string().c_str());
   }
   RECT frame{};
   GetWindowRect(window, &frame);

@@ -11,7 +11,9 @@
 #  include <windows.h>
 #else
 #  include <fcntl.h>
+#  include <cstdlib>
 #  include <grp.h>
+#  include <sys/stat.h>
 #  include <sys/wait.h>
 #  include <unistd.h>
 #endif
@@ -42,6 +44,46 @@ std::string ReadAll(HANDLE pipe) {
   return output;
 }
 #else
+// Whether every user may enter each folder above `file` and run it.
+bool OpenToEveryone(const std::filesystem::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0) return false;
+  for (std::filesystem::path folder = file.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+    if (stat(folder.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0) return false;
+    if (folder == folder.root_path()) break;
+  }
+  return true;
+}
+
+// A build the unprivileged user cannot enter (a clone under /root) runs from a copy of the
+// programs, their module and libraries in a folder every user may enter; the copy is made
+// once and goes with the test process.
+struct CopyFolder {
+  std::filesystem::path path;
+  ~CopyFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+std::string UnprivilegedCopyFolder() {
+  static const CopyFolder folder{[] {
+    const std::filesystem::path copy = std::filesystem::temp_directory_path() /
+                                       ("tintaro-programs-" + std::to_string(ProcessId()) + "-bin");
+    std::error_code ignored;
+    std::filesystem::create_directories(copy, ignored);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                           std::filesystem::perms::others_exec,
+                                 ignored);
+    for (const char* name : {"palette", "standin-host", "Tintaro.so", "hostbase.so", "libwin32standin.so"})
+      std::filesystem::copy_file(std::filesystem::path(TINTARO_BIN_DIR) / name, copy / name,
+                                 std::filesystem::copy_options::overwrite_existing, ignored);
+    return copy;
+  }()};
+  return folder.path.string();
+}
+
 std::string ReadAll(int fd) {
   std::string output;
   char buffer[4096];
@@ -67,6 +109,15 @@ unsigned long ProcessId() {
 #else
   return static_cast<unsigned long>(getpid());
 #endif
+}
+
+std::string WhyNoUnprivilegedRun() {
+  RunOptions options;
+  options.unprivileged = true;
+  const ProgramRun run = RunProgram(PaletteProgram(), {"--version"}, std::filesystem::temp_directory_path().string(), options);
+  if (run.exitStatus == 0) return std::string();
+  return "the built programs do not start as user " + std::to_string(kUnprivilegedUser) + " (exit " +
+         std::to_string(run.exitStatus) + "), not even from a copy every user may enter";
 }
 
 std::string HostProgram() { return BuiltProgram("standin-host"); }
@@ -118,7 +169,11 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     close(pipeEnds[0]);
     pipeEnds[0] = -1;
   }
-  std::vector<std::string> words{program};
+  const bool unprivileged = options.unprivileged && geteuid() == 0;
+  const bool fromCopy = unprivileged && !OpenToEveryone(program);
+  const std::string copyFolder = fromCopy ? UnprivilegedCopyFolder() : std::string();
+  std::vector<std::string> words{fromCopy ? copyFolder + "/" + std::filesystem::path(program).filename().string()
+                                          : program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(&word[0]);
@@ -128,9 +183,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     const int out = options.output == Output::kFullDevice ? open("/dev/full", O_WRONLY) : pipeEnds[1];
     const int err = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(folder.c_str()) != 0) _exit(126);
-    if (options.unprivileged && geteuid() == 0 &&
-        (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedUser) != 0 || setuid(kUnprivilegedUser) != 0))
+    if (unprivileged && (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedUser) != 0 || setuid(kUnprivilegedUser) != 0))
       _exit(126);
+    if (fromCopy) setenv("LD_LIBRARY_PATH", copyFolder.c_str(), 1);  // before the build's own run path
     execv(argv[0], argv.data());
     _exit(127);
   }

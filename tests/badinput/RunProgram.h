@@ -33,6 +33,11 @@ constexpr unsigned kUnprivilegedUser = 65534;
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& folder, const RunOptions& options = {});
 
+// Empty when the built programs start as an unprivileged run; otherwise why they do not
+// (a build in a folder that other users cannot enter, a system that refuses the change of
+// user), for the tests to skip with.
+std::string WhyNoUnprivilegedRun();
+
 // The test process's own id, for scratch names that tests of other trees running at the
 // same time do not share.
 unsigned long ProcessId();

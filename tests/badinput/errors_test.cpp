@@ -160,6 +160,7 @@ TEST_F(ErrorsTest, ADeviceOrAPipeIsNoColourFileOrDatabaseAndIsNotReadForever) {
 // A database that cannot be looked up is not a missing one: the import does not run against
 // the host's defaults only to fail its save.
 TEST_F(ErrorsTest, FilesWithoutPermissionAreNamedWithTheReason) {
+  if (const std::string why = WhyNoUnprivilegedRun(); !why.empty()) GTEST_SKIP() << why;
   folder_.File("secret.pal", ProgramFolder::Contents(kPalettes + "ral-classic.pal"));
   folder_.SetMode("secret.pal", 0);
   folder_.File("secret.json", R"({"format": "Tintaro attribute database", "version": 1, "attributes": []})");

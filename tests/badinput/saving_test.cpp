@@ -97,6 +97,7 @@ TEST_F(SavingTest, AFileAndAFolderInItsPlace) {
 }
 
 TEST_F(SavingTest, AReadOnlyFileIsRefusedAndLeftAsItWas) {
+  if (const std::string why = WhyNoUnprivilegedRun(); !why.empty()) GTEST_SKIP() << why;
   ForEachSaver([](const Saver& saver, const ProgramFolder& folder) {
     folder.File("ro.out", kOldContents);
     folder.MakeReadOnly("ro.out");
@@ -187,6 +188,7 @@ TEST_F(SavingTest, PermissionsAndOwnerAreKept) {
 }
 
 TEST_F(SavingTest, AFolderThatTakesNoNewFileIsRefusedAndItsFileLeftAsItWas) {
+  if (const std::string why = WhyNoUnprivilegedRun(); !why.empty()) GTEST_SKIP() << why;
   ForEachSaver([](const Saver& saver, const ProgramFolder& folder) {
     folder.Folder("locked");
     folder.File("locked/db.out", kOldContents);

@@ -82,6 +82,9 @@ class PackageTest(unittest.TestCase):
 
     def install(self):
         """The guide's steps: the runtime beside the host's program, the module in its add-on folder."""
+        runtime = {dll.name.lower() for dll in (self.release / "runtime").glob("*.dll")}
+        # The host's own libraries are the host's: shipped, they would replace its files.
+        self.assertFalse(runtime & {name.lower() for name in self.inputs["hostLibraries"]})
         for dll in (self.release / "runtime").glob("*.dll"):
             shutil.copy(dll, self.host)
         shutil.copy(self.release / "addon" / "Tintaro.dll", self.addons)

@@ -134,7 +134,7 @@ class PackageTest(unittest.TestCase):
         self.assertEqual((self.machine.c / "encoded.pal").read_bytes(),
                          (self.release / "palettes" / "ral-classic.pal").read_bytes())
 
-    def test_3_the_palette_tool_converts_from_its_own_folder(self):
+    def test_4_the_palette_tool_converts_from_its_own_folder(self):
         folder = f"Tintaro-{self.version}/palette"
         colours = []
         for args in (["convert", "..\\palettes\\ral-classic.pal", "C:\\ral.ase"],
@@ -146,7 +146,7 @@ class PackageTest(unittest.TestCase):
                 colours.append(json.loads(run.stdout)["colours"])
         self.assertEqual(colours[0], colours[1])
 
-    def test_4_binaries_carry_the_version(self):
+    def test_5_binaries_carry_the_version(self):
         parts = [int(p) for p in self.version.split(".")] + [0] * (4 - len(self.version.split(".")))
         for path in (self.release / "addon" / "Tintaro.dll", self.release / "palette" / "palette.exe"):
             with self.subTest(path.name):
@@ -162,7 +162,7 @@ class PackageTest(unittest.TestCase):
                 self.assertEqual(strings["OriginalFilename"], path.name)
                 self.assertTrue(strings["FileDescription"])
 
-    def test_5_the_guides_open_in_notepad(self):
+    def test_6_the_guides_open_in_notepad(self):
         for name in ("guide-ru.txt", "guide-en.txt"):
             with self.subTest(name):
                 data = (self.release / name).read_bytes()

@@ -21,6 +21,8 @@ import unittest
 
 import pefile
 
+from test_imports import ImportWalkTest  # noqa: F401 (run with the rest)
+
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
 ARGS = None
 

@@ -167,10 +167,10 @@ def xdotool(*args):
 class PersonsInput(unittest.TestCase):
     """A person's mouse and keys, sent by xdotool to the places the host reports."""
 
-    def run_person(self, act):
-        """Runs an import for a person; `act(origin, wait)` acts on the dialog, whose client area
-        starts at `origin` on the X screen, and can wait for a window to be shown by name."""
-        process = subprocess.Popen(desktop_command(["import", PALETTE, "--window", "--json"]),
+    def run_person(self, act, file=True, first="01-dialog"):
+        """Runs an import for a person; `act(origin, wait)` acts once the window `first` is shown,
+        whose client area starts at `origin` on the X screen, and can wait for a later window."""
+        process = subprocess.Popen(desktop_command(["import"] + ([PALETTE] if file else []) + ["--window", "--json"]),
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
         def wait(name):
@@ -182,7 +182,7 @@ class PersonsInput(unittest.TestCase):
                     return shown.groupdict()
 
         try:
-            window = wait("01-dialog")
+            window = wait(first)
             # The Wine desktop is one X window; the dialog's screen coordinates are inside it.
             desktop = xdotool("search", "--sync", "--onlyvisible", "--classname", "explorer.exe").split()[0]
             geometry = dict(re.findall(r"(\w+)=(-?\d+)", xdotool("getwindowgeometry", "--shell", desktop)))
@@ -217,6 +217,23 @@ class PersonsInput(unittest.TestCase):
         report = self.run_person(act)
         self.assertEqual(report["dialog"]["selected"], [2, 9, 10, 11])
         self.assertEqual(report, run_scripted(["--select", "2,9-11"]))
+
+    def test_escape_cancels(self):
+        def act(origin, _):
+            self.click_row(origin, 3)
+            xdotool("key", "Escape")
+        report = self.run_person(act)
+        self.assertEqual(report["dialog"]["response"], "cancel")
+        self.assertEqual(report, run_scripted(["--select", "3", "--cancel"]))
+
+    def test_a_file_chosen_in_the_open_dialog_is_imported(self):
+        def act(_, wait):
+            xdotool("type", "--delay", "20", PALETTE)   # into the file name field, which has the focus
+            xdotool("key", "Return")
+            wait("02-dialog")
+            xdotool("key", "Return")
+        report = self.run_person(act, file=False, first="01-file")
+        self.assertEqual(report, run_scripted([]))
 
     def test_typing_a_letter_selects_the_next_name_with_it_alone(self):
         def act(origin, _):

@@ -3,6 +3,7 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -24,7 +25,9 @@ class ImportTest : public ::testing::Test {
   void SetUp() override {
     standin::ResetFaults();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() / (std::string("tintaro-host-") + info->name());
+    // Unique per run: other builds' tests may be running on the same machine.
+    static const std::string run = std::to_string(std::random_device{}());
+    folder_ = std::filesystem::temp_directory_path() / ("tintaro-host-" + run + "-" + info->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     std::string error;

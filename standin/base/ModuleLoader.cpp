@@ -15,7 +15,7 @@ namespace standin {
 #if defined(_WIN32)
 
 std::unique_ptr<LoadedModule> LoadedModule::Load(const std::string& path, std::string* error) {
-  HMODULE module = LoadLibraryA(path.c_str());
+  HMODULE module = LoadLibraryW(std::filesystem::u8path(path).c_str());
   if (module == nullptr) {
     *error = "cannot load " + path + " (Windows error " + std::to_string(GetLastError()) + ")";
     return nullptr;
@@ -32,8 +32,8 @@ void* LoadedModule::Symbol(const char* name) const {
 void* LoadedModule::Instance() const { return handle_; }
 
 static std::filesystem::path ProgramPath() {
-  char buffer[MAX_PATH * 4] = {};
-  GetModuleFileNameA(nullptr, buffer, sizeof buffer - 1);
+  wchar_t buffer[MAX_PATH * 4] = {};
+  GetModuleFileNameW(nullptr, buffer, MAX_PATH * 4 - 1);
   return buffer;
 }
 
@@ -67,6 +67,6 @@ static constexpr const char* kModuleFile = "Tintaro.so";
 
 #endif
 
-std::string DefaultModulePath() { return (ProgramPath().parent_path() / kModuleFile).string(); }
+std::string DefaultModulePath() { return (ProgramPath().parent_path() / kModuleFile).u8string(); }
 
 }  // namespace standin

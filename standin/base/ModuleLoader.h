@@ -10,8 +10,9 @@ namespace standin {
 
 class HOST_API LoadedModule {
  public:
-  // The loaded module, or nullptr with `error` saying why it could not be loaded. On Linux
-  // a bare file name means the file in the current folder, not one on the library path.
+  // The loaded module, or nullptr with `error` saying why it could not be loaded. `path` is
+  // UTF-8, as the programs hold paths. On Linux a bare file name means the file in the
+  // current folder, not one on the library path.
   static std::unique_ptr<LoadedModule> Load(const std::string& path, std::string* error);
   ~LoadedModule();  // unloads: the module's process detach runs here
   LoadedModule(const LoadedModule&) = delete;
@@ -28,7 +29,7 @@ class HOST_API LoadedModule {
   void* handle_;
 };
 
-// The add-on module beside the running program: Tintaro.dll or Tintaro.so.
+// The add-on module beside the running program: Tintaro.dll or Tintaro.so, as UTF-8.
 HOST_API std::string DefaultModulePath();
 
 }  // namespace standin

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 #include "addon/host/HostMemory.h"
+#include "standin/base/Cp1251.h"
 #include "standin/base/StandinControl.h"
 #include "standin/files/FileLibrary.h"
 #include "standin/files/PathCodec.h"
@@ -110,4 +111,14 @@ void HostFileLibrary::SetPath(HostFileLocation* location, const std::string& nat
 
 std::filesystem::path HostFileLibrary::FileSystemPath(const std::string& nativePath) {
   return standin::files::ToFileSystemPath(nativePath);
+}
+
+std::optional<std::string> HostFileLibrary::NativePath(const std::string& utf8Path) {
+#if defined(_WIN32)
+  std::string native;
+  if (!standin::Utf8ToCp1251(utf8Path, &native)) return std::nullopt;
+  return native;
+#else
+  return utf8Path;
+#endif
 }

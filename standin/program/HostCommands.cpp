@@ -1,5 +1,6 @@
 // The import and materials commands over the host program, with the database file of --db.
 #include "standin/program/HostCommands.h"
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include "standin/attributes/AttributeFile.h"
 #include "standin/attributes/HostDefaults.h"
@@ -23,7 +24,7 @@ bool OpenDatabase(const std::optional<std::string>& path, bool forSaving, Attrib
     return true;
   }
   try {
-    *database = LoadAttributeDatabase(*path);
+    *database = LoadAttributeDatabase(std::filesystem::u8path(*path));
   } catch (const AttributeFileError& e) {
     if (e.fault() != FileFault::kNotFound) {
       err << "standin-host: " << e.what() << "\n";
@@ -32,7 +33,7 @@ bool OpenDatabase(const std::optional<std::string>& path, bool forSaving, Attrib
     AddHostDefaults(database);
   }
   if (!forSaving) return true;
-  const FileOutcome savable = CheckSavable(*path);
+  const FileOutcome savable = CheckSavable(std::filesystem::u8path(*path));
   if (!savable) err << "standin-host: " << savable.message << "\n";
   return static_cast<bool>(savable);
 }
@@ -82,7 +83,7 @@ int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostre
   const bool delivered = Delivered(out, err);
   if (options.databasePath) {
     try {
-      SaveAttributeDatabase(database, *options.databasePath);
+      SaveAttributeDatabase(database, std::filesystem::u8path(*options.databasePath));
     } catch (const AttributeFileError& e) {
       err << "standin-host: " << e.what() << "\n";
       return kExitUsage;

@@ -20,6 +20,8 @@ struct WindowRun {
   bool scripted = false;      // the scripted user plays every window; false: a person
 };
 
+// Paths are UTF-8, but the colour file of the script, which the file library takes in the
+// platform's path encoding.
 struct ImportOptions {
   std::string modulePath;
   std::optional<std::string> databasePath;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include "addon/host/HostDialogs.h"
 #include "standin/files/FileDialogScript.h"
+#include "standin/files/FileLibrary.h"
 #include "standin/program/DialogUser.h"
 #include "standin/program/LeftOut.h"
 #include "standin/base/ModuleLoader.h"
@@ -17,8 +18,10 @@ constexpr int16_t kAlertConfirm = 32559;
 constexpr int16_t kButtonYes = 1;
 constexpr int16_t kButtonNo = 2;
 
+// The folder beside the module, in the platform's path encoding as the file library takes it.
 std::string HelpFolder() {
-  return (std::filesystem::path(DefaultModulePath()).parent_path() / "Help").string();
+  const auto folder = std::filesystem::u8path(DefaultModulePath()).parent_path() / "Help";
+  return HostFileLibrary::NativePath(folder.u8string()).value_or(std::string());
 }
 
 struct RowRange {

@@ -2,9 +2,11 @@
 #include <cstdio>
 #include <iostream>
 #include <CLI/CLI.hpp>
+#include "standin/base/CommandLine.h"
 #include "standin/base/Cp1251.h"
 #include "standin/program/HostCommands.h"
 #include "standin/base/ModuleLoader.h"
+#include "standin/files/FileLibrary.h"
 #if defined(_WIN32)
 #  include <io.h>
 #  define isatty _isatty
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
 #endif
   CLI::App app{"The stand-in host: loads the Tintaro add-on and runs its import"};
   app.require_subcommand(1);
+  app.allow_windows_style_options(false);  // "/x" is a path, not an option (subcommands copy this)
   app.set_version_flag("--version", "standin-host (Tintaro) " TINTARO_VERSION);
 
   ImportOptions options;
@@ -97,7 +100,8 @@ int main(int argc, char** argv) {
   materials->add_flag("--json", materialsJson, "Print JSON");
 
   try {
-    app.parse(argc, argv);
+    standin::Utf8Argv arguments(argc, argv);  // Windows: from the wide command line
+    app.parse(arguments.argc(), arguments.argv());
   } catch (const CLI::ParseError& e) {
     const int status = app.exit(e);
     return status == 0 ? kExitOk : kExitUsage;
@@ -117,7 +121,14 @@ int main(int argc, char** argv) {
     options.window = WindowRun{screenshotDir, scripted};
   }
   options.databasePath = db;
-  if (!cancelFile && !file.empty()) options.script.file = file;
+  if (!cancelFile && !file.empty()) {
+    // The file library takes the platform's path encoding: code page 1251 on Windows.
+    options.script.file = HostFileLibrary::NativePath(file);
+    if (!options.script.file) {
+      std::cerr << "standin-host: " << file << ": a name that code page 1251 cannot hold\n";
+      return kExitUsage;
+    }
+  }
   options.script.order = order;
   options.script.confirm = confirm == "yes";
   options.stop = !noStop;

@@ -33,7 +33,15 @@ std::filesystem::path ErrorsFile() {
 }
 
 #if defined(_WIN32)
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// Arguments go through the wide command line, as a user's do, so that no code page stands
+// between a name and the program.
+std::wstring Wide(const std::string& utf8) {
+  const int count = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(count), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0], count);
+  return wide;
+}
+std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
 // Reads the pipe until the child has closed its end.
 std::string ReadAll(HANDLE pipe) {
@@ -128,8 +136,8 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   ProgramRun run;
   const std::filesystem::path errorsFile = ErrorsFile();
 #if defined(_WIN32)
-  std::string command = Quoted(std::filesystem::path(program).make_preferred().string());
-  for (const std::string& argument : arguments) command += " " + Quoted(argument);
+  std::wstring command = Quoted(std::filesystem::path(program).make_preferred().wstring());
+  for (const std::string& argument : arguments) command += L" " + Quoted(Wide(argument));
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE readEnd = nullptr;
   HANDLE writeEnd = nullptr;
@@ -141,15 +149,15 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   }
   HANDLE errors = CreateFileW(errorsFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdOutput = writeEnd;
   startup.hStdError = errors;
   startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
   PROCESS_INFORMATION process{};
-  const std::string directory = std::filesystem::path(folder).make_preferred().string();
-  const BOOL started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr,
+  const std::wstring directory = std::filesystem::u8path(folder).make_preferred().wstring();
+  const BOOL started = CreateProcessW(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr,
                                       directory.c_str(), &startup, &process);
   CloseHandle(writeEnd);
   CloseHandle(errors);

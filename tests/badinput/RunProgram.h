@@ -29,7 +29,7 @@ struct ProgramRun {
 // The user (and group) an unprivileged run takes under root: the system's "nobody".
 constexpr unsigned kUnprivilegedUser = 65534;
 
-// `program` with `arguments`, started in `folder`.
+// `program` with `arguments` (UTF-8), started in `folder` (UTF-8).
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& folder, const RunOptions& options = {});
 

@@ -3,6 +3,7 @@
 #include "tools/palette/Commands.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -35,13 +36,13 @@ int Finish(std::ostream& out, std::ostream& err, int status) {
 }  // namespace
 
 bool Load(const std::string& path, std::string* bytes, std::ostream& err) {
-  const standin::FileOutcome read = standin::ReadWholeFile(path, bytes);
+  const standin::FileOutcome read = standin::ReadWholeFile(std::filesystem::u8path(path), bytes);
   if (!read) err << "palette: " << read.message << "\n";
   return static_cast<bool>(read);
 }
 
 int Write(const std::string& outPath, const std::string& bytes, std::ostream& err) {
-  const standin::FileOutcome saved = standin::WriteWholeFile(outPath, bytes);
+  const standin::FileOutcome saved = standin::WriteWholeFile(std::filesystem::u8path(outPath), bytes);
   if (saved) return kExitOk;
   err << "palette: " << saved.message << "\n";
   return kExitUsage;

@@ -1,5 +1,5 @@
 // The palette tool's three commands, each from its arguments to its exit code, with the
-// output and the messages going to the given streams.
+// output and the messages going to the given streams. Paths are UTF-8 on every platform.
 #pragma once
 #include <ostream>
 #include <string>

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "standin/base/CommandLine.h"
 #include "tools/palette/AddonResources.h"
 #include "tools/palette/Commands.h"
 #include "tools/palette/Convert.h"
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
   convert->add_option("--to", to, "the format of OUT, instead of its extension");
 
   try {
-    app.parse(argc, argv);
+    standin::Utf8Argv arguments(argc, argv);  // Windows: from the wide command line
+    app.parse(arguments.argc(), arguments.argv());
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? palette::kExitOk : palette::kExitUsage;
   }

@@ -7,6 +7,9 @@
 #include "addon/resources/ModuleResources.h"
 #include "addon/shell/ModuleIdentity.h"
 #include "tests/addon/shell/ShellFixture.h"
+#if defined(_WIN32)
+#  include <windows.h>
+#endif
 
 namespace shelltest {
 namespace {
@@ -111,13 +114,22 @@ TEST_F(UnloadTest, ALongModulePathIsCutToTheBufferAndStaysTerminated) {
     FAIL() << error << made.message() << copied.message();
 #endif
   }
+#if defined(_WIN32)
+  // The name the loader gives the module, which is not always the long form it was loaded by.
+  wchar_t loaded[1024] = {};
+  GetModuleFileNameW(GetModuleHandleW(L"Tintaro.dll"), loaded, 1023);
+  const std::string modulePath = std::filesystem::path(loaded).string();
+#else
+  const std::string modulePath = loadPath;
+#endif
+  ASSERT_GT(modulePath.size(), 259u);
   session_.FetchExports(&exports_);
   StartUp(&session_, application_);
   session_.Unload();
   ASSERT_EQ(standin::DebugOutputs().size(), 2u);
   const std::string path = NotedPath(standin::DebugOutputs()[0]);
   EXPECT_EQ(path.size(), 259u);
-  EXPECT_EQ(path, loadPath.substr(0, 259));
+  EXPECT_EQ(path, modulePath.substr(0, 259));
   std::filesystem::remove_all(top, removed);
 }
 

@@ -91,8 +91,9 @@ int main(int argc, char** argv) {
   import->add_flag("--json", options.json, "Print the report as JSON");
   bool window = false;
   std::string screenshotDir;
-  import->add_flag("--window", window, "Show the dialogs in real windows (Windows build)");
-  import->add_option("--screenshot", screenshotDir, "With --window: save a PNG of each window as it is shown into this folder");
+  CLI::Option* windowFlag = import->add_flag("--window", window, "Show the dialogs in real windows (Windows build)");
+  import->add_option("--screenshot", screenshotDir, "With --window: save a PNG of each window as it is shown into this folder")
+      ->needs(windowFlag);
 
   CLI::App* materials = app.add_subcommand("materials", "List the materials of the database");
   materials->add_option("--db", databasePath, "Attribute database file")->check(fileName);

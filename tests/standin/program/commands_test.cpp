@@ -2,6 +2,7 @@
 // status and the database file of --db.
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,8 +21,10 @@ class CommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     standin::ResetFaults();
+    // Unique per run: other builds' tests may be running on the same machine.
+    static const std::string run = std::to_string(std::random_device{}());
     folder_ = std::filesystem::temp_directory_path() /
-              (std::string("tintaro-cmd-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("tintaro-cmd-" + run + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     std::ofstream(folder_ / "c.pal", std::ios::binary)
@@ -104,6 +107,17 @@ TEST_F(CommandTest, AModuleThatCannotBeLoadedIsAUsageError) {
   EXPECT_TRUE(report.is_null());
   EXPECT_NE(error_.find("cannot load"), std::string::npos) << error_;
 }
+
+#if !defined(_WIN32)
+// Real windows are the Windows build's: the Linux build says so instead of importing.
+TEST_F(CommandTest, RealWindowsOnTheLinuxBuildAreAUsageError) {
+  options_.window = standin::host::WindowRun{};
+  nlohmann::json report;
+  EXPECT_EQ(Run(&report), standin::host::kExitUsage);
+  EXPECT_TRUE(report.is_null());
+  EXPECT_NE(error_.find("--window needs the Windows build"), std::string::npos) << error_;
+}
+#endif
 
 TEST_F(CommandTest, DatabaseFileIsCreatedThenModifiedByTheSameColours) {
   options_.databasePath = (folder_ / "db.json").string();

@@ -6,6 +6,26 @@
 
 namespace {
 
+// What the modify entry received: the fetched object still attached and alive.
+HostAttributeObject* objectAtModify = nullptr;
+int32_t liveObjectsAtModify = -1;
+HostResult ModifyNotingTheObject(HostContext context, AttributeRecord* record, int32_t reserved) {
+  objectAtModify = record->object;
+  liveObjectsAtModify = standin::LiveCount(standin::kAttributeObjectCategory);
+  return standin::EntryAttributeModify(context, record, reserved);
+}
+
+TEST_F(MaterialWriterTest, FetchedObjectIsDeletedAfterTheModifyNotBefore) {
+  StoreMaterial("RAL 3000");
+  objectAtModify = nullptr;
+  liveObjectsAtModify = -1;
+  SetHostEntry<kEntryAttributeModify>(&Module().tableCopy, &ModifyNotingTheObject);
+  Write({Colour(1, 2, 3, "RAL 3000")}, {1});
+  EXPECT_NE(objectAtModify, nullptr);
+  EXPECT_EQ(liveObjectsAtModify, 1);
+  // TearDown proves it was deleted afterwards.
+}
+
 TEST_F(MaterialWriterTest, NewMaterialIsSearchedThenCreatedAfterTheType4Search) {
   AddFills({1, kFillKindSolid});
   Write({Colour(1, 2, 3, "RAL 1000")}, {1});

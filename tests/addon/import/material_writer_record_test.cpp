@@ -138,6 +138,24 @@ TEST_F(MaterialWriterTest, NameOf31CharactersIsCopiedWhole) {
   EXPECT_EQ(database.Search(kAttributeTypeMaterial, name), 0);
 }
 
+// The record is cleared for every entry: a new material written after an existing one takes
+// none of the existing one's bytes.
+TEST_F(MaterialWriterTest, NewMaterialAfterAnExistingOneTakesNoneOfItsBytes) {
+  StoreMaterial("RAL 7035");
+  Write({Colour(215, 215, 215, "RAL 7035"), Colour(1, 2, 3, "RAL 1000")}, {1, 2});
+  const AttributeRecord* created = database.Find(kAttributeTypeMaterial, 1);
+  ASSERT_NE(created, nullptr);
+  ASSERT_STREQ(created->name, "RAL 1000");
+
+  Bytes expected{};
+  PutMaterialValues(&expected, 1 / 255.0 * 1, 1 / 255.0 * 2, 1 / 255.0 * 3, 0);
+  Put<int16_t>(&expected, 4, 1);  // the index the database gave it
+  std::memcpy(expected.data() + 8, "RAL 1000", 9);
+  Put(&expected, 160, 1.0);
+  Put(&expected, 168, 1.0);
+  EXPECT_EQ(BytesOf(*created), expected);
+}
+
 TEST_F(MaterialWriterTest, StoredMaterialAfterWriteHoldsTheRecordWritten) {
   StoreMaterial("RAL 7035");
   AttributeRecord expected{};

@@ -81,6 +81,8 @@ TEST_F(ReaderLinesTest, SyntaxAlertNamesTheLineCountingEveryLine) {
                                           ScrambledLine("NoTab"), "3"},
       {"mixed breaks", ScrambledLine("#a") + "\r" + ScrambledLine("#b") + "\r\n\r" +
                            ScrambledLine("NoTab"), "4"},
+      // No NUL is stored, but descrambling makes one: the TAB after it is not looked for.
+      {"a NUL made by descrambling ends the TAB search", ScrambledLine(std::string("A\0\t1\t2\t3", 8)), "1"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -139,6 +141,10 @@ TEST_F(ReaderLinesTest, ContentEndsAtTheFirstNul) {
        ParseError, {}},
       {"1023 with NULs is read", ScrambledLine(kRed) + std::string(1023 - kRed.size(), '\0'), ParseOk,
        {"Red"}},
+      // The next line is shorter than this one's stored bytes but longer than its content: it
+      // must not run on into the bytes after this one's NUL.
+      {"bytes after a NUL do not outlive their line",
+       ScrambledLine("#a") + nul + std::string(10, 'q') + "\r\n" + ScrambledLine("R\t1\t2\t3"), ParseOk, {"R"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -31,6 +31,27 @@ TEST_F(ReaderTextTest, TextLinesAreAppendedWithoutTheirMarker) {
   }
 }
 
+// The last byte looked at is the content's, which ends at the stored line's first NUL.
+TEST_F(ReaderTextTest, HighLastByteRuleLooksAtTheContentsLastByte) {
+  const std::string nul(1, '\0');
+  struct Row {
+    const char* name;
+    std::string bytes;
+    std::string info;
+  };
+  const Row rows[] = {
+      {"high content end, stored bytes after it", testsupport::ScrambledLine("#abc\xE9") + nul + "z", "abc\r\n"},
+      {"low content end, high stored byte after it", testsupport::ScrambledLine("#abc") + nul + "\xE9",
+       "abc\r\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const ReadOutcome outcome = Read(row.bytes);
+    EXPECT_EQ(outcome.result, ParseOk);
+    EXPECT_EQ(outcome.info, row.info);
+  }
+}
+
 TEST_F(ReaderTextTest, TextIsAppendedOnlyWhileItFitsIn1023Characters) {
   struct Row {
     size_t already;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "addon/host/HostApi.h"
 #include "addon/host/HostDialogs.h"
 #include "standin/base/ResourceLayouts.h"
 #include "standin/files/FileDialogScript.h"
@@ -29,8 +30,8 @@ class Screen {
                           const std::string* scriptedPath, std::string* nativePath) = 0;
 };
 
-// nullptr while the scripted user alone answers.
-Screen* ActiveScreen();
-void SetActiveScreen(Screen* screen);
+// nullptr while the scripted user alone answers. Tests set a screen of their own.
+HOST_API Screen* ActiveScreen();
+HOST_API void SetActiveScreen(Screen* screen);
 
 }  // namespace standin::toolkit

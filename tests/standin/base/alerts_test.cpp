@@ -6,6 +6,7 @@
 #include "addon/host/HostResources.h"
 #include "standin/base/StandinControl.h"
 #include "tests/standin/base/InMemoryModule.h"
+#include "tests/support/RecordingScreen.h"
 
 namespace {
 
@@ -77,6 +78,20 @@ TEST_F(AlertsTest, ScriptedAnswerStaysUntilCleared) {
   EXPECT_EQ(standin::ShownAlerts()[1].button, 2);
   EXPECT_EQ(standin::ShownAlerts()[1].text, "Import 60 of %s colours?");
   EXPECT_EQ(standin::ShownAlerts()[3].button, 1);
+}
+
+// With a screen the alert is shown there, with its message filled and the scripted user's
+// answer to play; the button pressed there is the answer and what is recorded.
+TEST_F(AlertsTest, WithAScreenTheButtonPressedThereIsTheAnswer) {
+  testsupport::RecordingScreen screen;
+  standin::AnswerAlert(101, 1);
+  EXPECT_EQ(HostAlertWithText(101, "51"), 2);
+  ASSERT_EQ(screen.alerts.size(), 1u);
+  EXPECT_EQ(screen.alerts[0].id, 101);
+  EXPECT_EQ(screen.alerts[0].message, "Import 51 of %s colours?");
+  EXPECT_EQ(screen.alerts[0].scriptedButton, 1);
+  ASSERT_EQ(standin::ShownAlerts().size(), 1u);
+  EXPECT_EQ(standin::ShownAlerts()[0].button, 2);
 }
 
 TEST_F(AlertsTest, MissingOrDamagedAlertIsRecordedEmptyAndAnswersNoButton) {

@@ -2,6 +2,7 @@
 #include "addon/host/HostFileDialog.h"
 #include "standin/files/FileDialogScript.h"
 #include "tests/standin/files/FilesFixture.h"
+#include "tests/support/RecordingScreen.h"
 
 namespace filestest {
 namespace {
@@ -66,6 +67,26 @@ TEST_F(FileDialogTest, ScriptedChoiceGivesTheLocationOfIndexZeroOnly) {
   EXPECT_FALSE(cancelled.Invoke());
   EXPECT_TRUE(cancelled.GetSelectedFile(0).IsEmpty());
   EXPECT_EQ(standin::FileDialogsShown(), 2);
+}
+
+// With a screen the choice is made there, knowing the scripted user's; what it chose is the
+// dialog's answer.
+TEST_F(FileDialogTest, WithAScreenTheFileChosenThereIsTheAnswer) {
+  testsupport::RecordingScreen screen;
+  screen.fileAnswer = "picked.pal";
+  standin::ScriptFileChoice("given.pal");
+  {
+    HostFileDialog dialog(kFileDialogOpen);
+    EXPECT_TRUE(dialog.Invoke());
+  }
+  EXPECT_EQ(screen.fileScripted, "given.pal");
+  EXPECT_EQ(standin::LastFileDialog().path, "picked.pal");
+  screen.fileAnswer.clear();
+  standin::ScriptFileCancel();
+  HostFileDialog cancelled(kFileDialogOpen);
+  EXPECT_FALSE(cancelled.Invoke());
+  EXPECT_EQ(screen.fileScripted, "(none)");
+  EXPECT_FALSE(standin::LastFileDialog().chosen);
 }
 
 TEST_F(FileDialogTest, HelpLocationsAreKeptPerIdentity) {

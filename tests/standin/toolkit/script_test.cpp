@@ -1,6 +1,7 @@
 // The scripted user: selecting rows by number and by text, everything and nothing, the end
 // of the script closing as the close box would, and the report of the last dialog.
 #include "tests/standin/toolkit/ToolkitFixture.h"
+#include "tests/support/RecordingScreen.h"
 
 namespace testdialogs {
 namespace {
@@ -68,6 +69,24 @@ TEST_F(ScriptTest, ReportHoldsTheDialogAsItClosed) {
   EXPECT_FALSE(report.rows[1].painted);  // no owner-drawn column
   EXPECT_EQ(report.selectedRows, std::vector<int16_t>{2});
   EXPECT_EQ(report.unmatchedNames, std::vector<std::string>{"delta"});
+}
+
+// With a screen the run is the screen's: it is handed the script, the dialog ends as the
+// screen closed it, and the report is made as for the scripted user alone.
+TEST_F(ScriptTest, WithAScreenTheRunIsTheScreensAndIsReported) {
+  for (const int16_t response : {kDialogAccept, kDialogCancel}) {
+    SCOPED_TRACE(response);
+    testsupport::RecordingScreen screen;
+    screen.dialogResponse = response;
+    BoundDialog bound;
+    standin::ClearDialogReports();
+    standin::ScriptDialog({standin::SelectRows({1}), standin::PressButton(1)});
+    EXPECT_EQ(bound.dialog.Invoke(), response == kDialogAccept);
+    EXPECT_EQ(screen.dialogScripts, std::vector<size_t>{2});
+    EXPECT_EQ(standin::ModalDialogsRun(), 1);
+    EXPECT_TRUE(standin::LastModalDialog().shown);
+    EXPECT_EQ(standin::LastModalDialog().response, response);
+  }
 }
 
 TEST_F(ScriptTest, AScriptServesOneDialogOnly) {

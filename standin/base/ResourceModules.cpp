@@ -23,6 +23,7 @@ struct Registry {
   std::vector<ResourceModule> modules;
   HostResModuleId lastId = 0;  // ids count from 1 and are never reused
   HostResModuleId active = kNoResourceModule;
+  bool activateAdded = false;  // ActivateAddedResourceModules
 };
 
 Registry& Modules() {
@@ -34,6 +35,7 @@ Registry& Modules() {
 HostResModuleId Register(const HostResourceTable* table, HostModuleInstance windowsModule) {
   Registry& registry = Modules();
   registry.modules.push_back({++registry.lastId, table, windowsModule});
+  if (registry.activateAdded) registry.active = registry.lastId;
   return registry.lastId;
 }
 
@@ -76,6 +78,8 @@ bool FindInWindowsModule(HostModuleInstance instance, const char* kind, int32_t 
 #endif
 
 }  // namespace
+
+void standin::ActivateAddedResourceModules(bool activate) { Modules().activateAdded = activate; }
 
 // A null instance names no module and gets no id.
 HostResModuleId AddResourceModule(HostModuleInstance instance) {

@@ -63,6 +63,9 @@ HOST_API void ClearDebugOutputs();
 
 // ---- Resource modules built in memory (tests) ---------------------------------------
 HOST_API int32_t AddTableResourceModule(const HostResourceTable* table);
+// While set, adding a resource module also makes it the active one, as a host may do; so a
+// test sees whether a caller puts the module it had active back. Off at start.
+HOST_API void ActivateAddedResourceModules(bool activate);
 
 // Finds a resource by kind and number in a resource module (kActiveResourceModule for the
 // active one). The data starts with the resource's own 32-bit byte count where it has one.

@@ -61,12 +61,14 @@ std::vector<WrittenMaterial> HostApplication::TakeWrittenMaterials() {
 
 HostResult HostApplication::RegisterMenu(const MenuRegistration* registration) {
   if (active == nullptr) return kNoApplication;
+  active->entries_.push_back(kEntryRegisterMenu);
   active->registrations_.push_back(*registration);
   return 0;
 }
 
 HostResult HostApplication::InstallMenuHandler(HostContext context, int16_t list, HostMenuHandler handler) {
   if (active == nullptr) return kNoApplication;
+  active->entries_.push_back(kEntryInstallMenuHandler);
   active->contexts_.push_back(context);
   active->handlers_.emplace_back(list, handler);
   return 0;
@@ -74,6 +76,7 @@ HostResult HostApplication::InstallMenuHandler(HostContext context, int16_t list
 
 HostResult HostApplication::Environment(HostContext context, int32_t request, const void* value, void* result) {
   if (active == nullptr) return kNoApplication;
+  active->entries_.push_back(kEntryEnvironment);
   active->contexts_.push_back(context);
   if (request != kEnvironmentSpecialFolder || *static_cast<const int32_t*>(value) != kSpecialFolderHelp)
     return kUnknownRequest;

@@ -41,6 +41,8 @@ class HostApplication {
   HostMenuHandler HandlerFor(int16_t list) const;
   // The context that each call of entry 31 or 71 received, in call order.
   const std::vector<HostContext>& ContextsSeen() const { return contexts_; }
+  // The entries 10, 31 and 71 in call order (the attribute entries have their own trace).
+  const std::vector<int>& EntriesCalled() const { return entries_; }
   // The materials written since the last call, in the order written.
   std::vector<WrittenMaterial> TakeWrittenMaterials();
   // By attribute type, the creations refused since the last call because the type was full.
@@ -59,6 +61,7 @@ class HostApplication {
   std::vector<MenuRegistration> registrations_;
   std::vector<std::pair<int16_t, HostMenuHandler>> handlers_;
   std::vector<HostContext> contexts_;
+  std::vector<int> entries_;
   std::vector<WrittenMaterial> written_;
   std::map<int32_t, int32_t> refusedFull_;
 };

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 #include "addon/shell/ModuleIdentity.h"
+#include "standin/attributes/AttributeTrace.h"
 #include "tests/addon/shell/ShellFixture.h"
 
 namespace shelltest {
@@ -38,7 +39,7 @@ TEST_F(LifecycleTest, DescribeWritesNameAndDescription) {
                "\xF6\xE2\xE5\xF2\xEE\xE2 RAL \xE2 \xEF\xEE\xEA\xF0\xFB\xF2\xE8\xFF Veltrasta.");
 }
 
-TEST_F(LifecycleTest, DescribeLeavesTheHostsPartOfTheRecordAlone) {
+TEST_F(LifecycleTest, DescribeWritesNothingButTheTwoTexts) {
   session_.SetImports(application_.Table());
   AddOnEnvironment environment;
   std::memset(&environment, 0xA5, sizeof environment);
@@ -48,6 +49,14 @@ TEST_F(LifecycleTest, DescribeLeavesTheHostsPartOfTheRecordAlone) {
   EXPECT_EQ(environment.request, 0u);
   EXPECT_EQ(std::memcmp(environment.hostPart, before.hostPart, sizeof before.hostPart), 0);
   EXPECT_STREQ(environment.name, "Tintaro");
+  // Each field past its text's NUL is as the host left it.
+  const auto untouchedAfterText = [](const char* field, size_t size) {
+    for (size_t i = std::strlen(field) + 1; i < size; ++i)
+      if (static_cast<uint8_t>(field[i]) != 0xA5) return false;
+    return true;
+  };
+  EXPECT_TRUE(untouchedAfterText(environment.name, sizeof environment.name));
+  EXPECT_TRUE(untouchedAfterText(environment.description, sizeof environment.description));
 }
 
 TEST_F(LifecycleTest, DescribeDeclinesARecordWhoseFirstWordIsNotZero) {
@@ -88,14 +97,18 @@ TEST_F(LifecycleTest, StartInstallsTheMenuHandlerAndRegistersHelpUntilStop) {
   session_.SetImports(application_.Table());
   ASSERT_EQ(session_.Start(application_.Context()), 0);
   EXPECT_NE(application_.HandlerFor(32500), nullptr);
-  ASSERT_EQ(application_.ContextsSeen().size(), 2u);  // entry 31, then entry 71
+  EXPECT_EQ(application_.EntriesCalled(), (std::vector<int>{kEntryInstallMenuHandler, kEntryEnvironment}));
+  ASSERT_EQ(application_.ContextsSeen().size(), 2u);
   for (HostContext seen : application_.ContextsSeen()) EXPECT_EQ(seen, application_.Context());
   ASSERT_EQ(standin::HelpLocations().size(), 1u);
   EXPECT_EQ(standin::HelpLocations()[0].identity.first, kModuleIdentity.first);
   EXPECT_EQ(standin::HelpLocations()[0].identity.second, kModuleIdentity.second);
   EXPECT_EQ(standin::HelpLocations()[0].path, kHelpFolder);
+  standin::ClearAttributeTrace();
   EXPECT_EQ(session_.Stop(), 0);
   EXPECT_TRUE(standin::HelpLocations().empty());
+  EXPECT_EQ(application_.EntriesCalled().size(), 2u) << "stop calls no host entry";
+  EXPECT_TRUE(standin::AttributeTrace().empty()) << "stop calls no host entry";
 }
 
 // A start after a stop, or a second start without one, runs every start step again with

@@ -37,6 +37,18 @@ std::string FileNameOf(const std::string& path) {
   return name;
 }
 
+// The name the loader gives the loaded add-on module; on Windows not always the form it was
+// loaded by.
+std::string LoadedModulePath(const std::string& loadPath) {
+#if defined(_WIN32)
+  wchar_t loaded[1024] = {};
+  GetModuleFileNameW(GetModuleHandleW(L"Tintaro.dll"), loaded, 1023);
+  return std::filesystem::path(loaded).string();
+#else
+  return loadPath;
+#endif
+}
+
 void StartUp(standin::host::AddOnSession* session, const standin::host::HostApplication& application) {
   session->SetImports(application.Table());
   session->RegisterMenu();
@@ -50,6 +62,27 @@ TEST_F(UnloadTest, UnloadingWhileStartedWritesExactlyTwoDebugOutputs) {
   const std::string path = NotedPath(standin::DebugOutputs()[0]);
   EXPECT_EQ(FileNameOf(path), FileNameOf(standin::DefaultModulePath())) << standin::DebugOutputs()[0];
   EXPECT_EQ(standin::DebugOutputs()[1], "\n");
+}
+
+// The path is the argument of "%s", never the format itself.
+TEST_F(UnloadTest, APercentSignInTheModulePathIsNotedAsItIs) {
+  session_.Unload();
+  const std::filesystem::path folder = std::filesystem::path(TINTARO_BIN_DIR) / "percent-100%d%%";
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path copy = folder / std::filesystem::path(standin::DefaultModulePath()).filename();
+  std::filesystem::copy_file(standin::DefaultModulePath(), copy);
+  std::string error;
+  ASSERT_TRUE(session_.Load(copy.string(), &error)) << error;
+  const std::string modulePath = LoadedModulePath(copy.string());
+  ASSERT_NE(modulePath.find("100%d%%"), std::string::npos) << modulePath;
+  session_.FetchExports(&exports_);
+  StartUp(&session_, application_);
+  session_.Unload();
+  ASSERT_EQ(standin::DebugOutputs().size(), 2u);
+  EXPECT_EQ(standin::DebugOutputs()[0], kNotePrefix + modulePath + kNoteSuffix);
+  std::filesystem::remove_all(folder, ignored);
 }
 
 TEST_F(UnloadTest, UnloadingAfterStopWritesNothing) {
@@ -74,7 +107,11 @@ TEST_F(UnloadTest, TheOwnResourceModuleIsAddedWithoutChangingTheActiveOneAndRemo
   session_.Unload();
   const HostResModuleId before = GetActiveResourceModule();
   std::string error;
-  ASSERT_TRUE(session_.Load(standin::DefaultModulePath(), &error)) << error;
+  // A host whose adding of a module makes it active: loading puts the remembered one back.
+  standin::ActivateAddedResourceModules(true);
+  const bool loaded = session_.Load(standin::DefaultModulePath(), &error);
+  standin::ActivateAddedResourceModules(false);
+  ASSERT_TRUE(loaded) << error;
   EXPECT_EQ(GetActiveResourceModule(), before);
   session_.FetchExports(&exports_);
   session_.SetImports(application_.Table());
@@ -114,14 +151,7 @@ TEST_F(UnloadTest, ALongModulePathIsCutToTheBufferAndStaysTerminated) {
     FAIL() << error << made.message() << copied.message();
 #endif
   }
-#if defined(_WIN32)
-  // The name the loader gives the module, which is not always the long form it was loaded by.
-  wchar_t loaded[1024] = {};
-  GetModuleFileNameW(GetModuleHandleW(L"Tintaro.dll"), loaded, 1023);
-  const std::string modulePath = std::filesystem::path(loaded).string();
-#else
-  const std::string modulePath = loadPath;
-#endif
+  const std::string modulePath = LoadedModulePath(loadPath);
   ASSERT_GT(modulePath.size(), 259u);
   session_.FetchExports(&exports_);
   StartUp(&session_, application_);

@@ -1,6 +1,7 @@
 // Rows of the real list box: count, selection both ways, drawing and typing search.
 #include "standin/window/ListBoxWindow.h"
 #include <string>
+#include <vector>
 #include "standin/toolkit/ScriptedUser.h"
 #include "standin/toolkit/ToolkitState.h"
 #include "standin/window/WideText.h"
@@ -41,12 +42,7 @@ void DrawOwnerCell(HostMultiSelListBox& list, HDC dc, int16_t row, int16_t colum
   RestoreDC(dc, saved);
 }
 
-}  // namespace
-
-void SetUpListBox(HWND control, const HostMultiSelListBox& list) {
-  SendMessageW(control, LB_SETITEMHEIGHT, 0, MAKELPARAM(list.GetItemHeight(), 0));
-}
-
+// The person's selection in the control, by row from 1 (index 0 unused).
 std::vector<bool> ControlSelection(HWND control) {
   const LRESULT count = SendMessageW(control, LB_GETCOUNT, 0, 0);
   std::vector<bool> selected(static_cast<size_t>(count > 0 ? count : 0) + 1, false);
@@ -60,6 +56,12 @@ std::vector<bool> ControlSelection(HWND control) {
     if (row < selected.size()) selected[row] = true;
   }
   return selected;
+}
+
+}  // namespace
+
+void SetUpListBox(HWND control, const HostMultiSelListBox& list) {
+  SendMessageW(control, LB_SETITEMHEIGHT, 0, MAKELPARAM(list.GetItemHeight(), 0));
 }
 
 void ShowRows(HWND control, const HostMultiSelListBox& list) {

@@ -4,7 +4,6 @@
 // Shift+click, the keyboard), and each row in view is drawn when Windows asks for it.
 #pragma once
 #include <cstdint>
-#include <vector>
 #include <windows.h>
 #include "addon/host/HostDialogs.h"
 
@@ -18,8 +17,6 @@ constexpr DWORD kListBoxStyle = LBS_OWNERDRAWFIXED | LBS_NODATA | LBS_EXTENDEDSE
 void SetUpListBox(HWND control, const HostMultiSelListBox& list);
 // Makes the control show the toolkit's rows and selection, and repaints the rows in view.
 void ShowRows(HWND control, const HostMultiSelListBox& list);
-// The person's selection in the control, by row from 1 (index 0 unused).
-std::vector<bool> ControlSelection(HWND control);
 // Hands the person's selection to the toolkit, row by row as clicks with the selection key.
 void TakeSelection(HWND control, HostMultiSelListBox& list);
 // WM_DRAWITEM: the row's background and text columns, and each owner-drawn cell through the

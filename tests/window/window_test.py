@@ -26,6 +26,9 @@ WINDOW_LINE = re.compile(
 # inside a one-pixel border, and the swatch column's middle.
 LIST_X, LIST_Y, LIST_HEIGHT, ROW_HEIGHT, BORDER = 20, 49, 284, 20, 1
 SWATCH_MIDDLE_X, NAME_X = 26, 120
+# The heading (item 3) and the information text (item 7): x, y, width, height.
+HEADING, INFORMATION = (20, 6, 270, 16), (20, 341, 260, 69)
+SCROLL_BAR = 20
 # The alert window's layout: margins, the button size and the gap between buttons.
 ALERT_MARGIN, BUTTON_WIDTH, BUTTON_HEIGHT, BUTTON_GAP = 16, 85, 24, 10
 
@@ -132,6 +135,17 @@ class WindowOutcomes(unittest.TestCase):
                 # The name is written in the second column: its pixels are not all one colour.
                 names = {picture.getpixel((dx + LIST_X + NAME_X + i, y)) for i in range(-60, 60)}
                 self.assertGreater(len(names), 1)
+
+    def test_dialog_picture_holds_the_heading_and_the_information_text_in_their_items(self):
+        _, _, windows, shots = self.results["ok with a selection"]
+        picture = picture_of(shots, windows[0], "L")
+        dx, dy = client_offset(windows[0])
+        background = picture.getpixel((dx + 2, dy + 2))
+        for item, (x, y, width, height) in ((3, HEADING), (7, INFORMATION)):
+            with self.subTest(item=item):
+                # Left of where the information field's scroll bar stands.
+                area = picture.crop((dx + x, dy + y, dx + x + width - SCROLL_BAR, dy + y + height))
+                self.assertLess(min(area.getdata()), background - 100, "no text in item %d" % item)
 
     def test_alert_picture_holds_its_text_and_buttons(self):
         for name, buttons in (("more than 50, no", 2), ("nothing selected", 1)):

@@ -56,6 +56,20 @@ struct ShownAlert {
 HOST_API const std::vector<ShownAlert>& ShownAlerts();
 HOST_API void ClearShownAlerts();
 
+// ---- Character set conversions ---------------------------------------------------------
+// The ConvertPlatformChars calls since the last clear: their number and the last one. The
+// stand-in's one character set needs no conversion, so without this nothing would show
+// whether a caller asks for one. Only the last is kept: a large import makes millions.
+struct PlatformConversion {
+  uint16_t fromPlatform = 0;
+  std::string text;  // the bytes handed over
+  uint16_t toPlatform = 0;
+  int32_t charCode = -1;
+};
+HOST_API int32_t PlatformConversionCount();
+HOST_API PlatformConversion LastPlatformConversion();
+HOST_API void ClearPlatformConversions();
+
 // ---- Debug output ---------------------------------------------------------------------
 // Every DebugPrint call, formatted, one entry per call.
 HOST_API const std::vector<std::string>& DebugOutputs();

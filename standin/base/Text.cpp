@@ -2,10 +2,17 @@
 // and the conversion between platform character sets.
 #include "addon/host/HostText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include "standin/base/StandinControl.h"
 
 namespace {
+
+struct Conversions {
+  int32_t count = 0;
+  standin::PlatformConversion last;
+} conversions;
 
 // Upper-case letter -> its lower-case partner, for the Latin letters and every paired
 // Cyrillic letter of code page 1251; every other byte maps to itself.
@@ -75,4 +82,15 @@ int32_t CompareTexts(const char* a, int32_t lengthA, const char* b, int32_t leng
 
 // The stand-in knows one platform character set, Windows' own: text already in it, and
 // text asked to stay in it, is left as it stands.
-void ConvertPlatformChars(uint16_t, char*, int32_t, uint16_t, int32_t) {}
+void ConvertPlatformChars(uint16_t fromPlatform, char* text, int32_t length, uint16_t toPlatform,
+                          int32_t charCode) {
+  ++conversions.count;
+  conversions.last = {fromPlatform, std::string(text, static_cast<size_t>(std::max(length, 0))), toPlatform,
+                      charCode};
+}
+
+int32_t standin::PlatformConversionCount() { return conversions.count; }
+
+standin::PlatformConversion standin::LastPlatformConversion() { return conversions.last; }
+
+void standin::ClearPlatformConversions() { conversions = {}; }

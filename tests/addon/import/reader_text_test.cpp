@@ -1,5 +1,6 @@
 // Text lines: the marker, the dropped high last byte, and the 1023-character limit of the
 // information text.
+#include "standin/base/StandinControl.h"
 #include "tests/addon/import/ReaderFixture.h"
 
 namespace {
@@ -49,6 +50,35 @@ TEST_F(ReaderTextTest, HighLastByteRuleLooksAtTheContentsLastByte) {
     const ReadOutcome outcome = Read(row.bytes);
     EXPECT_EQ(outcome.result, ParseOk);
     EXPECT_EQ(outcome.info, row.info);
+  }
+}
+
+// Every line with content is converted from the Windows character set to it, as
+// descrambled, its whole content and nothing more; empty lines are not.
+TEST_F(ReaderTextTest, EachLinesContentIsConvertedFromWindowsToWindows) {
+  const std::string nul(1, '\0');
+  struct Row {
+    const char* name;
+    std::string bytes;
+    int32_t conversions;
+    std::string last;  // the content of the last line, descrambled
+  };
+  const Row rows[] = {
+      {"a text line", testsupport::ColourFileBytes({"#\xC0\xE1"}), 1, "#\xC0\xE1"},
+      {"an empty line is not converted", testsupport::ColourFileBytes({"Red\t1\t2\t3", ""}), 1, "Red\t1\t2\t3"},
+      {"content ends at a NUL", testsupport::ColourFileBytes({"#a"}) + "\r\n" + testsupport::ScrambledLine("#bc") + nul + "zz",
+       2, "#bc"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    standin::ClearPlatformConversions();
+    EXPECT_EQ(Read(row.bytes).result, ParseOk);
+    EXPECT_EQ(standin::PlatformConversionCount(), row.conversions);
+    const standin::PlatformConversion last = standin::LastPlatformConversion();
+    EXPECT_EQ(last.fromPlatform, 0x5757);
+    EXPECT_EQ(last.toPlatform, 0x5757);
+    EXPECT_EQ(last.charCode, 0);
+    EXPECT_EQ(last.text, row.last);
   }
 }
 

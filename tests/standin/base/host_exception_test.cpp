@@ -9,6 +9,74 @@
 
 namespace {
 
+// The virtual slots of the host's error classes, written here from their documented order
+// alone: the add-on and the stand-in compile from one header, so a reordering there would
+// pass unseen between them, but not against this layout.
+class DocumentedSlots {
+ public:
+  virtual ~DocumentedSlots() = 0;
+  virtual const char* Description() const = 0;
+  virtual int32_t Id() const = 0;
+  virtual const void* Source() const = 0;
+  virtual const char* Message() const = 0;
+  virtual const char* FileName() const = 0;
+  virtual uint32_t Line() const = 0;
+  virtual DocumentedSlots* Clone() const = 0;
+  virtual void Print(std::ostream& out) const = 0;
+  virtual void Dump(std::ostream& out) const = 0;
+};
+DocumentedSlots::~DocumentedSlots() = default;
+
+struct SlotResults {
+  std::string description;
+  int32_t id;
+  const void* source;
+  std::string message;
+  std::string fileName;
+  uint32_t line;
+  int32_t cloneId;
+  std::string printed;
+  std::string dumped;
+};
+
+// Calls every slot of `error` through the documented layout, as another module would. The
+// object is not a DocumentedSlots, which is the point: the sanitizer's type check is off here.
+__attribute__((no_sanitize("vptr"))) SlotResults CallThroughTheDocumentedSlots(HostException* error) {
+  const auto* slots = reinterpret_cast<const DocumentedSlots*>(error);
+  SlotResults results{slots->Description(), slots->Id(), slots->Source(), slots->Message(),
+                      slots->FileName(),    slots->Line(), 0, "", ""};
+  DocumentedSlots* clone = slots->Clone();
+  results.cloneId = reinterpret_cast<HostException*>(clone)->GetID();
+  delete clone;  // through the destructor's slot
+  std::ostringstream printed, dumped;
+  slots->Print(printed);
+  slots->Dump(dumped);
+  results.printed = printed.str();
+  results.dumped = dumped.str();
+  delete reinterpret_cast<DocumentedSlots*>(error);
+  return results;
+}
+
+TEST(HostExceptionTest, VirtualSlotsAreInTheDocumentedOrder) {
+  const int source = 0;
+  const HostException expected(&source, "message", "file.cpp", 42, -108, "description");
+  std::ostringstream printed, dumped;
+  expected.Print(printed);
+  expected.Dump(dumped);
+  const SlotResults results =
+      CallThroughTheDocumentedSlots(new HostException(&source, "message", "file.cpp", 42, -108, "description"));
+  EXPECT_EQ(results.description, "description");
+  EXPECT_EQ(results.id, -108);
+  EXPECT_EQ(results.source, &source);
+  EXPECT_EQ(results.message, "message");
+  EXPECT_EQ(results.fileName, "file.cpp");
+  EXPECT_EQ(results.line, 42u);
+  EXPECT_EQ(results.cloneId, -108);
+  EXPECT_EQ(results.printed, printed.str());
+  EXPECT_EQ(results.dumped, dumped.str());
+  EXPECT_NE(results.printed, results.dumped);
+}
+
 TEST(HostExceptionTest, KeepsEveryField) {
   const int source = 0;
   const HostException error(&source, "message", "file.cpp", 42, -108, "description");

@@ -13,6 +13,8 @@ constexpr HostResult kMemoryFull = -108;
 constexpr HostResult kBadIndex = -50;
 constexpr uint32_t kMinimumGrowth = 4;
 
+int32_t arraysFreedHoldingRecords = 0;
+
 // Sizes are worked out in 64 bits and refused when they do not fit a 32-bit block size.
 uint64_t BlockBytes(uint64_t records, uint32_t recordSize) { return records * recordSize; }
 bool FitsBlock(uint64_t bytes) { return bytes <= UINT32_MAX; }
@@ -52,6 +54,8 @@ void SortInPlace(char* first, uint32_t count, uint32_t size, HostRecordCompare c
   }
 }
 }  // namespace
+
+int32_t standin::ArraysFreedHoldingRecords() { return arraysFreedHoldingRecords; }
 
 HostResult InitArray(HostArrayHeader* header, uint32_t initialCapacity, uint32_t recordSize) {
   *header = HostArrayHeader{0, nullptr, recordSize, 0};
@@ -108,6 +112,7 @@ HostResult DeleteArrayRecords(HostArrayHeader* header, uint32_t first, uint32_t 
 }
 
 HostResult FreeArray(HostArrayHeader* header) {
+  if (header->recordCount != 0) ++arraysFreedHoldingRecords;
   FreeHandle(&header->dataHandle);
   header->recordCount = 0;
   header->capacity = 0;

@@ -21,6 +21,12 @@ HOST_API std::vector<std::string> LiveObjects();
 // FreePointer calls that had no block to free, since the program started: accepted, as the
 // host accepts them, and counted, so that a test sees code freeing what it never had.
 HOST_API int32_t EmptyPointerFrees();
+// FreeArray calls on an array that still held records, since the program started: a list is
+// to delete its records before it frees its array.
+HOST_API int32_t ArraysFreedHoldingRecords();
+// The live handles when a file was last closed (-1: none closed yet), so that a test sees
+// what a reader still held then.
+HOST_API int32_t HandlesLiveAtLastFileClose();
 
 // ---- Fault injection ------------------------------------------------------------------
 // Every service asks ShouldFail(operation) once per operation it performs; the n-th ask

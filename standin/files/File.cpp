@@ -16,6 +16,7 @@ struct HostFile::Data {
 
 namespace {
 
+int32_t handlesAtLastClose = -1;
 bool Injected() { return standin::ShouldFail(standin::FaultOperation::kFile); }
 
 HostResult StatusOf(const std::string& path, int32_t notFoundOption) {
@@ -82,5 +83,8 @@ HostResult HostFile::Close() {
   if (Injected()) return kHostFileIOError;
   if (!data_->stream.is_open()) return kHostFileNotOpen;
   data_->stream.close();
+  handlesAtLastClose = standin::LiveCount("handle");
   return 0;
 }
+
+int32_t standin::HandlesLiveAtLastFileClose() { return handlesAtLastClose; }

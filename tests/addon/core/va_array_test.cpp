@@ -68,6 +68,16 @@ TEST_F(VAArrayTest, IndexIsCheckedAgainstBothBounds) {
   }
 }
 
+TEST_F(VAArrayTest, DestructionDeletesTheRecordsBeforeFreeingTheArray) {
+  const int32_t before = standin::ArraysFreedHoldingRecords();
+  {
+    VAArray<RalData> list(50);
+    list.Push(Colour(1, "RAL 1000"));
+    list.Push(Colour(2, "RAL 2000"));
+  }
+  EXPECT_EQ(standin::ArraysFreedHoldingRecords(), before);
+}
+
 TEST_F(VAArrayTest, ThreePushesKeepPushOrder) {
   VAArray<RalData> list(50);
   const RalData colours[] = {Colour(1, "RAL 1000"), Colour(2, "RAL 2000"), Colour(3, "RAL 3000")};

@@ -7,33 +7,11 @@ namespace {
 
 class ReaderTextTest : public ReaderTest {};
 
+// The high last byte dropped is the content's last, the content ending at the stored line's
+// first NUL.
 TEST_F(ReaderTextTest, TextLinesAreAppendedWithoutTheirMarker) {
-  struct Row {
-    const char* name;
-    std::vector<std::string> lines;
-    std::string info;
-  };
-  const Row rows[] = {
-      {"plain", {"#hello world"}, "hello world\r\n"},
-      {"marker only", {"#"}, "\r\n"},
-      {"space marker", {"  indented"}, " indented\r\n"},
-      {"high last byte dropped", {"#abc\xE9"}, "abc\r\n"},
-      {"high byte inside kept", {"#\xE9t\xE9x"}, "\xE9t\xE9x\r\n"},
-      {"only a high byte", {"\xC0"}, "\r\n"},
-      {"high marker and high last", {"\xC0\xC1\xC2"}, "\xC1\r\n"},
-      {"order kept among colours", {"#one", "Red\t1\t2\t3", "-two", "", "*three"},
-       "one\r\ntwo\r\nthree\r\n"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const ReadOutcome outcome = ReadLines(row.lines);
-    EXPECT_EQ(outcome.result, ParseOk);
-    EXPECT_EQ(outcome.info, row.info);
-  }
-}
-
-// The last byte looked at is the content's, which ends at the stored line's first NUL.
-TEST_F(ReaderTextTest, HighLastByteRuleLooksAtTheContentsLastByte) {
+  using testsupport::ColourFileBytes;
+  using testsupport::ScrambledLine;
   const std::string nul(1, '\0');
   struct Row {
     const char* name;
@@ -41,9 +19,17 @@ TEST_F(ReaderTextTest, HighLastByteRuleLooksAtTheContentsLastByte) {
     std::string info;
   };
   const Row rows[] = {
-      {"high content end, stored bytes after it", testsupport::ScrambledLine("#abc\xE9") + nul + "z", "abc\r\n"},
-      {"low content end, high stored byte after it", testsupport::ScrambledLine("#abc") + nul + "\xE9",
-       "abc\r\n"},
+      {"plain", ColourFileBytes({"#hello world"}), "hello world\r\n"},
+      {"marker only", ColourFileBytes({"#"}), "\r\n"},
+      {"space marker", ColourFileBytes({"  indented"}), " indented\r\n"},
+      {"high last byte dropped", ColourFileBytes({"#abc\xE9"}), "abc\r\n"},
+      {"high byte inside kept", ColourFileBytes({"#\xE9t\xE9x"}), "\xE9t\xE9x\r\n"},
+      {"only a high byte", ColourFileBytes({"\xC0"}), "\r\n"},
+      {"high marker and high last", ColourFileBytes({"\xC0\xC1\xC2"}), "\xC1\r\n"},
+      {"high content end, stored bytes after it", ScrambledLine("#abc\xE9") + nul + "z", "abc\r\n"},
+      {"low content end, high stored byte after it", ScrambledLine("#abc") + nul + "\xE9", "abc\r\n"},
+      {"order kept among colours", ColourFileBytes({"#one", "Red\t1\t2\t3", "-two", "", "*three"}),
+       "one\r\ntwo\r\nthree\r\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

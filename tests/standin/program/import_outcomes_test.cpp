@@ -20,6 +20,17 @@ TEST_F(ImportTest, CancellingTheFileDialogEndsSilently) {
   EXPECT_TRUE(standin::AttributeTrace().empty());
 }
 
+// The file's data block is freed before the file is closed: then only the colour list holds
+// a handle.
+TEST_F(ImportTest, TheDataBlockIsFreedBeforeTheFileIsClosed) {
+  const int32_t handlesBefore = standin::LiveCount("handle");
+  standin::host::UserScript script = Choose(ColourFile("block.pal", {kGoodLine}));
+  script.cancelDialog = true;
+  const standin::host::ImportOutcome outcome = Import(script);
+  ASSERT_TRUE(outcome.dialog);
+  EXPECT_EQ(standin::HandlesLiveAtLastFileClose(), handlesBefore + 1);
+}
+
 TEST_F(ImportTest, TheFileDialogOffersTheColourFileType) {
   Import(standin::host::UserScript{});
   ASSERT_EQ(standin::FileDialogsShown(), 1);

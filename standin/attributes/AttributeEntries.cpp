@@ -1,5 +1,6 @@
 // The attribute entries over the bound database, with fault injection and the trace.
 #include "standin/attributes/AttributeEntries.h"
+#include <utility>
 #include "standin/attributes/AttributeObject.h"
 #include "standin/attributes/AttributeTrace.h"
 #include "standin/base/StandinControl.h"
@@ -25,7 +26,7 @@ void TraceRecordCall(int32_t entry, const AttributeRecord& record, int16_t index
   call.index = index;
   call.name = RecordName(record);
   call.result = result;
-  RecordAttributeCall(call);
+  RecordAttributeCall(std::move(call));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Storage and printing of the attribute entry trace.
 #include "standin/attributes/AttributeTrace.h"
 #include <iomanip>
+#include <utility>
 
 namespace standin {
 
@@ -35,6 +36,6 @@ const std::vector<AttributeCall>& AttributeTrace() { return Trace(); }
 
 void ClearAttributeTrace() { Trace().clear(); }
 
-void RecordAttributeCall(const AttributeCall& call) { Trace().push_back(call); }
+void RecordAttributeCall(AttributeCall call) { Trace().push_back(std::move(call)); }
 
 }  // namespace standin

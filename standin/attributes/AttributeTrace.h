@@ -26,6 +26,6 @@ std::ostream& operator<<(std::ostream& out, const AttributeCall& call);
 
 const std::vector<AttributeCall>& AttributeTrace();
 void ClearAttributeTrace();
-void RecordAttributeCall(const AttributeCall& call);
+void RecordAttributeCall(AttributeCall call);
 
 }  // namespace standin

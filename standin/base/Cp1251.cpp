@@ -89,14 +89,20 @@ bool NextUtf8(const std::string& text, size_t* pos, char32_t* ch) {
 }  // namespace
 
 std::string Cp1251ToUtf8(const std::string& text) {
+  std::string out;
+  AppendCp1251AsUtf8(text, &out);
+  return out;
+}
+
+void AppendCp1251AsUtf8(const std::string& text, std::string* out) {
   // Most texts are ASCII, which both encodings write alike: a report of 32767 colour names
   // is made of them.
-  if (std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
-    return text;
-  std::string out;
-  out.reserve(text.size() * 2);
-  for (char byte : text) AppendUtf8(Decode(static_cast<unsigned char>(byte)), &out);
-  return out;
+  if (std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    out->append(text);
+    return;
+  }
+  out->reserve(out->size() + text.size() * 2);
+  for (char byte : text) AppendUtf8(Decode(static_cast<unsigned char>(byte)), out);
 }
 
 bool Utf8ToCp1251(const std::string& text, std::string* out) {

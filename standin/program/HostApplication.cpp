@@ -87,7 +87,8 @@ HostResult HostApplication::Environment(HostContext context, int32_t request, co
 HostResult HostApplication::CreateAttribute(HostContext context, AttributeRecord* record, int32_t reserved) {
   const HostResult result = EntryAttributeCreate(context, record, reserved);
   if (result == 0 && active != nullptr && record->type == kAttributeTypeMaterial) {
-    const int32_t index = active->database_->Search(record->type, RecordName(*record));
+    // A created attribute is the last of its type.
+    const int32_t index = active->database_->Count(record->type) - 1;
     active->NoteWritten(*record, static_cast<int16_t>(index), true);
   }
   if (result == kAttributeTypeFull && active != nullptr) ++active->refusedFull_[record->type];
@@ -105,7 +106,7 @@ void HostApplication::NoteWritten(const AttributeRecord& record, int16_t index, 
   WrittenMaterial written{index, RecordName(record), created, {}, {}, record.fillIndex};
   std::copy(std::begin(record.surfaceRgb), std::end(record.surfaceRgb), written.surfaceRgb);
   std::copy(std::begin(record.specularRgb), std::end(record.specularRgb), written.specularRgb);
-  written_.push_back(written);
+  written_.push_back(std::move(written));
 }
 
 }  // namespace standin::host

@@ -1,5 +1,7 @@
 // The notices of what an import left out.
 #include "standin/program/LeftOut.h"
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include "addon/host/HostDialogs.h"
@@ -14,43 +16,47 @@ namespace {
 constexpr size_t kChunk = 1 << 16;
 
 // Whether a stored line is a colour line, as the reader tells: its content ends at the first
-// NUL, and it is descrambled before its first character is looked at.
-bool IsColourLine(std::string line) {
-  line.resize(line.find('\0') == std::string::npos ? line.size() : line.find('\0'));
-  if (line.empty()) return false;
-  DescrambleLine(&line[0], static_cast<int32_t>(line.size()));
-  const char first = line[0];
+// NUL, and it is descrambled (in `scratch`, which keeps its room from line to line) before
+// its first character is looked at.
+bool IsColourLine(const std::string& line, std::string* scratch) {
+  scratch->assign(line, 0, std::min(line.find('\0'), line.size()));
+  if (scratch->empty()) return false;
+  DescrambleLine(&(*scratch)[0], static_cast<int32_t>(scratch->size()));
+  const char first = (*scratch)[0];
   return (first >= '0' && first <= '9') || (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
 }
 
 // The colour lines of a file the reader read whole (so no line is too long), counted line by
-// line: the host keeps no more of a large file than one line.
+// line: the host keeps no more of a large file than one line. A line ends at a CR, and an LF
+// right after that CR belongs to no line.
 std::optional<int64_t> CountColourLines(const std::string& nativePath) {
   std::ifstream in(HostFileLibrary::FileSystemPath(nativePath), std::ios::binary);
   if (!in) return std::nullopt;
   int64_t colours = 0;
   std::string line;
+  std::string scratch;
   bool afterCr = false;
   char chunk[kChunk];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    for (std::streamsize i = 0; i < in.gcount(); ++i) {
-      const char byte = chunk[i];
-      if (afterCr && byte == '\n') {
-        afterCr = false;
-        continue;
-      }
-      afterCr = byte == '\r';
-      if (afterCr) {
-        colours += IsColourLine(line) ? 1 : 0;
-        line.clear();
-      } else if (line.size() < static_cast<size_t>(kMaxStoredLine)) {
-        line += byte;
-      } else {
+    const size_t size = static_cast<size_t>(in.gcount());
+    size_t i = afterCr && chunk[0] == '\n' ? 1 : 0;
+    afterCr = false;
+    while (i < size) {
+      const char* cr = static_cast<const char*>(std::memchr(chunk + i, '\r', size - i));
+      const size_t end = cr == nullptr ? size : static_cast<size_t>(cr - chunk);
+      if (line.size() + (end - i) > static_cast<size_t>(kMaxStoredLine)) {
         return std::nullopt;  // not the file the reader read
       }
+      line.append(chunk + i, end - i);
+      if (cr == nullptr) break;
+      colours += IsColourLine(line, &scratch) ? 1 : 0;
+      line.clear();
+      i = end + 1;
+      if (i == size) afterCr = true;
+      else if (chunk[i] == '\n') ++i;
     }
   }
-  return colours + (IsColourLine(line) ? 1 : 0);
+  return colours + (IsColourLine(line, &scratch) ? 1 : 0);
 }
 
 std::string Quoted(const std::string& cp1251) { return "\"" + Cp1251ToUtf8(cp1251) + "\""; }

@@ -1,6 +1,7 @@
-// The host program's report for a person, written line by line as it is made. A dialog of
-// 32767 rows and as many materials make most of it, so each line is gathered in one buffer
-// and its numbers are formatted with to_chars, as an ostream prints them by default.
+// The host program's report for a person, written as it is made. A dialog of 32767 rows and
+// as many materials make most of it, so lines are gathered in one buffer of a few kilobytes,
+// texts are converted straight into it, and numbers are formatted with to_chars, as an
+// ostream prints them by default.
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -10,9 +11,17 @@
 namespace standin::host {
 namespace {
 
+// A code page 1251 text, written as UTF-8.
+struct Cp1251Text {
+  const std::string& cp1251;
+};
+
 class Line {
  public:
   explicit Line(std::ostream& out) : out_(out) {}
+  ~Line() { Flush(); }
+  Line(const Line&) = delete;
+  Line& operator=(const Line&) = delete;
   Line& operator<<(const std::string& text) {
     text_ += text;
     return *this;
@@ -46,11 +55,15 @@ class Line {
     text_.append(slot.text, slot.size);
     return *this;
   }
-  // Writes the line out with its break and starts the next.
+  Line& operator<<(Cp1251Text text) {
+    AppendCp1251AsUtf8(text.cp1251, &text_);
+    return *this;
+  }
+  // Ends the line with its break and starts the next; the lines gathered go out once they
+  // fill the buffer.
   void End() {
     text_ += '\n';
-    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
-    text_.clear();
+    if (text_.size() >= kFlushSize) Flush();
   }
 
  private:
@@ -61,6 +74,13 @@ class Line {
     char text[24];  // "%.6g" of a double takes at most 13
   };
   static constexpr uint32_t kSlots = 1021;
+  static constexpr size_t kFlushSize = 1 << 14;
+
+  void Flush() {
+    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    text_.clear();
+  }
+
   std::ostream& out_;
   std::string text_;
   std::vector<Formatted> formatted_ = std::vector<Formatted>(kSlots);
@@ -78,7 +98,7 @@ void WriteDialog(const DialogOutcome& dialog, bool colour, Line& line) {
   line << "Selection dialog (" << (dialog.accepted ? "OK" : "Cancel") << ")";
   line.End();
   if (!dialog.info.empty()) {
-    line << "  info:\n    " << Cp1251ToUtf8(dialog.info);
+    line << "  info:\n    " << Cp1251Text{dialog.info};
     line.End();
   }
   std::vector<bool> selected(dialog.rows.size() + 1, false);
@@ -93,7 +113,7 @@ void WriteDialog(const DialogOutcome& dialog, bool colour, Line& line) {
     } else {
       line << "(no swatch)";
     }
-    line << "  " << Cp1251ToUtf8(row.name);
+    line << "  " << Cp1251Text{row.name};
     line.End();
   }
 }
@@ -102,10 +122,10 @@ void WriteDialog(const DialogOutcome& dialog, bool colour, Line& line) {
 
 void WriteReportText(const HostReport& report, bool colour, std::ostream& out) {
   Line line(out);
-  line << "Add-on: " << Cp1251ToUtf8(report.addonName) << " - " << Cp1251ToUtf8(report.addonDescription);
+  line << "Add-on: " << Cp1251Text{report.addonName} << " - " << Cp1251Text{report.addonDescription};
   line.End();
   for (const ShownAlert& alert : report.import.alerts) {
-    line << "Alert " << int64_t{alert.id} << ": " << Cp1251ToUtf8(alert.text) << "  [button "
+    line << "Alert " << int64_t{alert.id} << ": " << Cp1251Text{alert.text} << "  [button "
          << int64_t{alert.button} << "]";
     line.End();
   }
@@ -114,7 +134,7 @@ void WriteReportText(const HostReport& report, bool colour, std::ostream& out) {
   line.End();
   for (const WrittenMaterial& m : report.import.materials) {
     line << "  " << (m.created ? "created " : "modified") << "  #" << int64_t{m.index} << "  "
-         << Cp1251ToUtf8(m.name) << "  (" << m.surfaceRgb[0] << ", " << m.surfaceRgb[1] << ", "
+         << Cp1251Text{m.name} << "  (" << m.surfaceRgb[0] << ", " << m.surfaceRgb[1] << ", "
          << m.surfaceRgb[2] << ")  fill " << int64_t{m.fillIndex};
     line.End();
   }
@@ -123,11 +143,11 @@ void WriteReportText(const HostReport& report, bool colour, std::ostream& out) {
     line.End();
   }
   for (const LeftError& e : report.errors) {
-    line << "Error left " << e.call << ": " << e.className << " " << Cp1251ToUtf8(e.message);
+    line << "Error left " << e.call << ": " << e.className << " " << Cp1251Text{e.message};
     line.End();
   }
   for (const std::string& debug : report.debug) {
-    line << "Debug: " << Cp1251ToUtf8(debug);
+    line << "Debug: " << Cp1251Text{debug};
     line.End();
   }
 }

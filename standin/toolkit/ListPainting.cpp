@@ -122,13 +122,15 @@ std::vector<COLORREF> PaintEachRowAfresh(HostMultiSelListBox& list, int16_t colu
   const Column geometry = state->columns[column - 1];
   if (!Paintable(*state, geometry)) return centres;
   const COLORREF background = GetSysColor(COLOR_WINDOW);
-  CellCanvas scratch(ColumnWidth(geometry), state->itemHeight);
-  const int32_t x = CentreX(scratch.width());
-  const int32_t y = CentreY(scratch.height());
+  const int32_t x = CentreX(ColumnWidth(geometry));
+  const int32_t y = CentreY(state->itemHeight);
+  // Only the centre is read, so the scratch cell is that one pixel, at the centre's place:
+  // the handler draws the whole cell as always, and all but the centre falls outside and
+  // costs nothing. Drawing paints over pixels without reading them, so clearing that pixel
+  // gives the centre what a clear of the whole cell would.
+  CellCanvas scratch(1, 1, -x, -y);
   centres.reserve(state->rows.size());
   for (int32_t row = 1; row <= RowCount(*state); ++row) {
-    // Only the centre is read, and drawing paints over pixels without reading them, so
-    // clearing that one pixel gives the centre a clear of the whole cell would.
     scratch.SetPixel(x, y, background);
     DrawListCell(list, static_cast<int16_t>(row), column, scratch.dc());
     centres.push_back(scratch.Pixel(x, y));

@@ -1,7 +1,6 @@
 // Storage and lookups of the stand-in attribute database.
 #include "standin/attributes/AttributeDatabase.h"
 #include <cstring>
-#include <functional>
 
 namespace standin {
 
@@ -11,10 +10,6 @@ const std::vector<AttributeRecord> kNoAttributes;
 
 std::string RecordName(const AttributeRecord& record) {
   return std::string(record.name, strnlen(record.name, sizeof record.name));
-}
-
-size_t AttributeDatabase::NameKeyHash::operator()(const NameKey& key) const {
-  return std::hash<std::string>()(key.name) * 31u + static_cast<size_t>(key.type);
 }
 
 int32_t AttributeDatabase::Count(int32_t type) const {
@@ -28,15 +23,17 @@ const AttributeRecord* AttributeDatabase::Find(int32_t type, int32_t index) cons
 }
 
 int32_t AttributeDatabase::Search(int32_t type, const std::string& name) const {
-  const auto found = byName_.find(NameKey{type, name});
-  return found == byName_.end() ? -1 : found->second;
+  const auto names = byName_.find(type);
+  if (names == byName_.end()) return -1;
+  const auto found = names->second.find(name);
+  return found == names->second.end() ? -1 : found->second;
 }
 
 HostResult AttributeDatabase::Add(const AttributeRecord& record, int16_t* index) {
   std::vector<AttributeRecord>& records = byType_[record.type];
   if (records.size() >= static_cast<size_t>(kMaxAttributesPerType)) return kAttributeTypeFull;
   const auto added = static_cast<int16_t>(records.size());
-  if (!byName_.emplace(NameKey{record.type, RecordName(record)}, added).second) return kAttributeNameTaken;
+  if (!byName_[record.type].emplace(RecordName(record), added).second) return kAttributeNameTaken;
   records.push_back(record);
   records.back().index = added;
   records.back().object = nullptr;
@@ -53,8 +50,9 @@ HostResult AttributeDatabase::Replace(const AttributeRecord& record) {
   const std::string oldName = RecordName(stored);
   const std::string newName = RecordName(record);
   if (newName != oldName) {
-    if (!byName_.emplace(NameKey{record.type, newName}, record.index).second) return kAttributeNameTaken;
-    byName_.erase(NameKey{record.type, oldName});
+    std::unordered_map<std::string, int16_t>& names = byName_[record.type];
+    if (!names.emplace(newName, record.index).second) return kAttributeNameTaken;
+    names.erase(oldName);
   }
   stored = record;
   stored.object = nullptr;

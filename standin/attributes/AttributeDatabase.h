@@ -45,17 +45,9 @@ class AttributeDatabase {
   const std::vector<AttributeRecord>& OfType(int32_t type) const;
 
  private:
-  struct NameKey {
-    int32_t type;
-    std::string name;
-    bool operator==(const NameKey& other) const { return type == other.type && name == other.name; }
-  };
-  struct NameKeyHash {
-    size_t operator()(const NameKey& key) const;
-  };
-
   std::map<int32_t, std::vector<AttributeRecord>> byType_;
-  std::unordered_map<NameKey, int16_t, NameKeyHash> byName_;
+  // Per type, so that a search looks a name up as given, without making a key of it.
+  std::map<int32_t, std::unordered_map<std::string, int16_t>> byName_;
 };
 
 }  // namespace standin

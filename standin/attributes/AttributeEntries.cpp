@@ -19,12 +19,14 @@ HostResult Guarded(Work work) {
   return work(*boundDatabase);
 }
 
-void TraceRecordCall(int32_t entry, const AttributeRecord& record, int16_t index, HostResult result) {
+// `name` is the record's name after the call.
+void TraceRecordCall(int32_t entry, const AttributeRecord& record, int16_t index, HostResult result,
+                     std::string name) {
   AttributeCall call;
   call.entry = entry;
   call.type = record.type;
   call.index = index;
-  call.name = RecordName(record);
+  call.name = std::move(name);
   call.result = result;
   RecordAttributeCall(std::move(call));
 }
@@ -58,31 +60,33 @@ HostResult EntryAttributeGet(HostContext, AttributeRecord* record) {
       record->object = new FetchedMaterialObject(record->type, record->index);
     return 0;
   });
-  TraceRecordCall(kEntryAttributeGet, *record, record->index, result);
+  TraceRecordCall(kEntryAttributeGet, *record, record->index, result, RecordName(*record));
   return result;
 }
 
 HostResult EntryAttributeCreate(HostContext, AttributeRecord* record, int32_t) {
   int16_t index = -1;
   const HostResult result = Guarded([&](AttributeDatabase& database) { return database.Add(*record, &index); });
-  TraceRecordCall(kEntryAttributeCreate, *record, index, result);
+  TraceRecordCall(kEntryAttributeCreate, *record, index, result, RecordName(*record));
   return result;
 }
 
 HostResult EntryAttributeModify(HostContext, AttributeRecord* record, int32_t) {
   const HostResult result = Guarded([&](AttributeDatabase& database) { return database.Replace(*record); });
-  TraceRecordCall(kEntryAttributeModify, *record, record->index, result);
+  TraceRecordCall(kEntryAttributeModify, *record, record->index, result, RecordName(*record));
   return result;
 }
 
 HostResult EntryAttributeSearch(HostContext, AttributeRecord* record) {
+  // A search leaves the name as it is: the one copy serves the search and the trace.
+  std::string name = RecordName(*record);
   const HostResult result = Guarded([&](AttributeDatabase& database) {
-    const int32_t index = database.Search(record->type, RecordName(*record));
+    const int32_t index = database.Search(record->type, name);
     if (index < 0) return kAttributeNotFound;
     record->index = static_cast<int16_t>(index);
     return 0;
   });
-  TraceRecordCall(kEntryAttributeSearch, *record, record->index, result);
+  TraceRecordCall(kEntryAttributeSearch, *record, record->index, result, std::move(name));
   return result;
 }
 

@@ -35,10 +35,10 @@ std::optional<DialogOutcome> LastDialogOutcome() {
   const DialogReport& report = LastModalDialog();
   DialogOutcome outcome;
   if (report.itemTexts.size() > kInfoItemIndex) outcome.info = report.itemTexts[kInfoItemIndex];
+  outcome.rows.reserve(report.rows.size());
   for (const DialogRowReport& row : report.rows) {
-    DialogRow shown{row.text, std::nullopt};
+    DialogRow& shown = outcome.rows.emplace_back(DialogRow{row.text, std::nullopt});
     if (row.painted) shown.swatch = row.swatch;
-    outcome.rows.push_back(shown);
   }
   outcome.selected = report.selectedRows;
   outcome.unmatchedNames = report.unmatchedNames;

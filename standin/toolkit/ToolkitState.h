@@ -70,6 +70,12 @@ struct HostToolkitAccess {
   // order of attaching; an observer detached by an earlier handler is passed over.
   template <typename Observer, typename Handle>
   static void Dispatch(const HostEventSource& source, Handle handle) {
+    // The one observer a source mostly has is there when it is called: no snapshot is
+    // needed, and a list painting every row makes none.
+    if (ObserversOf(source).size() == 1) {
+      handle(*static_cast<Observer*>(ObserversOf(source).front()));
+      return;
+    }
     const std::vector<HostObserver*> snapshot = ObserversOf(source);
     for (HostObserver* observer : snapshot) {
       const std::vector<HostObserver*>& now = ObserversOf(source);

@@ -1,7 +1,7 @@
 // Linux stand-in of the GDI subset: pixel-buffer device contexts, solid brushes, FillRect,
 // DeleteObject and the classic system colours.
 #include <algorithm>
-#include <unordered_set>
+#include <vector>
 
 #include "standin/win32/Gdi.h"
 #include "standin/win32/PixelDC.h"
@@ -18,9 +18,25 @@ win32standin::ObjectHooks& Hooks() {
 }
 
 // The brushes alive, so that deleting anything else, or a brush twice, fails as on Windows.
-std::unordered_set<HBRUSH__*>& LiveBrushes() {
-  static std::unordered_set<HBRUSH__*> brushes;
+// A painter holds a brush or two at a time: a short list to search, nothing allocated per
+// brush beyond the brush.
+std::vector<HBRUSH__*>& LiveBrushes() {
+  static std::vector<HBRUSH__*> brushes;
   return brushes;
+}
+
+bool IsLive(HBRUSH brush) {
+  const std::vector<HBRUSH__*>& live = LiveBrushes();
+  return std::find(live.begin(), live.end(), brush) != live.end();
+}
+
+bool ForgetBrush(HBRUSH brush) {
+  std::vector<HBRUSH__*>& live = LiveBrushes();
+  const auto found = std::find(live.begin(), live.end(), brush);
+  if (found == live.end()) return false;
+  *found = live.back();
+  live.pop_back();
+  return true;
 }
 
 constexpr const char* kBrushCategory = "brush";
@@ -79,20 +95,20 @@ HBRUSH CreateSolidBrush(COLORREF color) {
   if (hooks.brushRefused != nullptr && hooks.brushRefused()) return nullptr;
   // Windows keeps only the colour bytes of a solid brush's colour.
   HBRUSH brush = new HBRUSH__{color & 0x00FFFFFFu};
-  LiveBrushes().insert(brush);
+  LiveBrushes().push_back(brush);
   if (hooks.created != nullptr) hooks.created(kBrushCategory);
   return brush;
 }
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
-  if (dc == nullptr || rect == nullptr || LiveBrushes().count(brush) == 0) return 0;
+  if (dc == nullptr || rect == nullptr || !IsLive(brush)) return 0;
   win32standin::PutRect(dc, rect->left, rect->top, rect->right, rect->bottom, brush->colour);
   return 1;
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
   HBRUSH brush = static_cast<HBRUSH>(object);
-  if (LiveBrushes().erase(brush) == 0) return FALSE;
+  if (!ForgetBrush(brush)) return FALSE;
   delete brush;
   if (Hooks().released != nullptr) Hooks().released(kBrushCategory);
   return TRUE;

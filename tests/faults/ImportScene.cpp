@@ -11,6 +11,7 @@
 #include "standin/base/StandinControl.h"
 #include "standin/base/ModuleLoader.h"
 #include "tests/support/ColourFileBytes.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace faulttest {
 namespace {
@@ -82,9 +83,10 @@ std::string SceneInfo() {
 const char* SceneFileName() { return "faults.pal"; }
 
 std::string SceneFile() {
+  // Written once per run, into a folder of this run that goes when the run ends.
+  static const testsupport::ScratchFolder scratch("faults");
   static const std::string path = [] {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tintaro-faults";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path& folder = scratch.path();
     std::vector<std::string> lines = {"#" + SceneInfo().substr(0, SceneInfo().size() - 2)};
     for (const SceneColour& colour : SceneColours()) lines.push_back(ColourLine(colour));
     std::ofstream(folder / SceneFileName(), std::ios::binary) << testsupport::ColourFileBytes(lines);

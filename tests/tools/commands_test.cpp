@@ -15,6 +15,7 @@
 #include "tests/support/ColourFileBytes.h"
 #include "tests/support/ExpectedTexts.h"
 #include "tests/support/OwnResources.h"
+#include "tests/support/ScratchFolder.h"
 #include "tools/palette/Commands.h"
 
 namespace {
@@ -27,15 +28,7 @@ const std::string kPalettes = std::string(TINTARO_SOURCE_DIR) + "/palettes/";
 
 class CommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("palette-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  std::string Path(const char* name) const { return (scratch_.path() / name).string(); }
   std::string WriteFile(const char* name, const std::string& bytes) const {
     const standin::FileOutcome saved = standin::WriteWholeFile(Path(name), bytes);
     EXPECT_TRUE(saved) << saved.message;
@@ -43,7 +36,7 @@ class CommandsTest : public ::testing::Test {
   }
   std::set<std::string> FolderNames() const {
     std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
+    for (const fs::directory_entry& entry : fs::directory_iterator(scratch_.path())) names.insert(entry.path().filename().string());
     return names;
   }
   static std::string Contents(const std::string& path) {
@@ -53,7 +46,7 @@ class CommandsTest : public ::testing::Test {
     return bytes;
   }
 
-  fs::path dir_;
+  testsupport::ScratchFolder scratch_{"palette"};
   std::ostringstream out_, err_;
 };
 
@@ -62,7 +55,7 @@ TEST_F(CommandsTest, EncodeRefusalNamesTheLineAndLeavesNoFile) {
   EXPECT_EQ(palette::RunEncode(in, Path("out.pal"), err_), palette::kExitRefused);
   EXPECT_NE(err_.str().find(in + ":3: error:"), std::string::npos) << err_.str();
   EXPECT_EQ(err_.str().find(":1:"), std::string::npos) << err_.str();
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // in.txt only
+  EXPECT_EQ(std::distance(fs::directory_iterator(scratch_.path()), fs::directory_iterator()), 1);  // in.txt only
 }
 
 TEST_F(CommandsTest, EncodeRefusalLeavesAnExistingOutputAsItWas) {

@@ -7,6 +7,7 @@
 #include "addon/resources/ModuleResources.h"
 #include "addon/shell/ModuleIdentity.h"
 #include "tests/addon/shell/ShellFixture.h"
+#include "tests/support/ScratchFolder.h"
 #if defined(_WIN32)
 #  include <windows.h>
 #endif
@@ -125,10 +126,8 @@ TEST_F(UnloadTest, TheOwnResourceModuleIsAddedWithoutChangingTheActiveOneAndRemo
 // A module in a folder whose path is longer than the 259 characters the module keeps.
 TEST_F(UnloadTest, ALongModulePathIsCutToTheBufferAndStaysTerminated) {
   session_.Unload();
-  const std::filesystem::path top = std::filesystem::temp_directory_path() / "tintaro-long-path";
-  std::error_code removed;
-  std::filesystem::remove_all(top, removed);
-  std::filesystem::path folder = top;
+  const testsupport::ScratchFolder top("long-path");
+  std::filesystem::path folder = top.path();
   for (int i = 0; i < 6; ++i) folder /= std::string(50, static_cast<char>('a' + i));
   std::error_code made;
   std::filesystem::create_directories(folder, made);
@@ -160,7 +159,6 @@ TEST_F(UnloadTest, ALongModulePathIsCutToTheBufferAndStaysTerminated) {
   const std::string path = NotedPath(standin::DebugOutputs()[0]);
   EXPECT_EQ(path.size(), 259u);
   EXPECT_EQ(path, modulePath.substr(0, 259));
-  std::filesystem::remove_all(top, removed);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <limits>
 #include "standin/attributes/AttributeFile.h"
 #include "standin/attributes/HostDefaults.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -15,14 +16,6 @@ using standin::AttributeDatabase;
 
 class AttributeFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    path = (std::filesystem::temp_directory_path() /
-            ("tintaro_attributes_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             ".json"))
-               .string();
-  }
-  void TearDown() override { std::filesystem::remove(path); }
-
   void WriteFile(const std::string& text) const {
     std::ofstream out(path, std::ios::binary);
     out << text;
@@ -32,7 +25,8 @@ class AttributeFileTest : public ::testing::Test {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
 
-  std::string path;
+  testsupport::ScratchFolder scratch_{"attributes"};
+  const std::string path = (scratch_.path() / "attributes.json").string();
 };
 
 void ExpectSameBytes(const AttributeDatabase& a, const AttributeDatabase& b) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <gtest/gtest.h>
 #include "standin/base/ModuleLoader.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -28,9 +29,8 @@ TEST(ModuleLoaderTest, AMissingFileIsRefusedNamingIt) {
 
 // The copy has a name found nowhere on the library path, so only the current folder has it.
 TEST(ModuleLoaderTest, ABareFileNameLoadsTheFileInTheCurrentFolder) {
-  const fs::path folder = fs::temp_directory_path() / "tintaro-bare-name";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const testsupport::ScratchFolder scratch("bare-name");
+  const fs::path& folder = scratch.path();
   const std::string name = "bare-copy" + fs::path(standin::DefaultModulePath()).extension().string();
   fs::copy_file(standin::DefaultModulePath(), folder / name);
   const fs::path before = fs::current_path();
@@ -41,7 +41,6 @@ TEST(ModuleLoaderTest, ABareFileNameLoadsTheFileInTheCurrentFolder) {
   ASSERT_NE(module, nullptr) << error;
   EXPECT_NE(module->Symbol("GetExportedFuncAddrs"), nullptr);
   module.reset();
-  fs::remove_all(folder);
 }
 
 }  // namespace

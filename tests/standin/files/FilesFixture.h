@@ -8,6 +8,7 @@
 #include "standin/base/Cp1251.h"
 #include "standin/base/StandinControl.h"
 #include "standin/files/FileLibrary.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace filestest {
 
@@ -26,15 +27,9 @@ class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     standin::ResetFaults();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              (std::string("tintaro-files-") + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
   }
   void TearDown() override {
     standin::ResetFaults();
-    std::filesystem::remove_all(folder_);
     EXPECT_TRUE(standin::LiveObjects().empty()) << ::testing::PrintToString(standin::LiveObjects());
   }
 
@@ -53,7 +48,8 @@ class FilesTest : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path folder_;
+  testsupport::ScratchFolder scratch_{"files"};
+  const std::filesystem::path folder_ = scratch_.path();
 };
 
 }  // namespace filestest

@@ -3,7 +3,6 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "standin/program/HostProgram.h"
 #include "standin/base/ModuleLoader.h"
 #include "tests/support/ColourFileBytes.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace hosttest {
 
@@ -24,19 +24,12 @@ class ImportTest : public ::testing::Test {
 
   void SetUp() override {
     standin::ResetFaults();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // Unique per run: other builds' tests may be running on the same machine.
-    static const std::string run = std::to_string(std::random_device{}());
-    folder_ = std::filesystem::temp_directory_path() / ("tintaro-host-" + run + "-" + info->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
     std::string error;
     ASSERT_TRUE(host_.Load(standin::DefaultModulePath(), &error)) << error;
     host_.StartUp();
   }
   void TearDown() override {
     host_.ShutDown(true);
-    std::filesystem::remove_all(folder_);
     standin::ResetFaults();
   }
 
@@ -85,7 +78,8 @@ class ImportTest : public ::testing::Test {
 
   standin::AttributeDatabase database_;
   standin::host::HostProgram host_;
-  std::filesystem::path folder_;
+  testsupport::ScratchFolder scratch_{"host"};
+  const std::filesystem::path folder_ = scratch_.path();
 };
 
 }  // namespace hosttest

@@ -2,7 +2,6 @@
 // status and the database file of --db.
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +9,7 @@
 #include "standin/program/HostCommands.h"
 #include "standin/base/ModuleLoader.h"
 #include "tests/support/ColourFileBytes.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace hosttest {
 namespace {
@@ -21,12 +21,6 @@ class CommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     standin::ResetFaults();
-    // Unique per run: other builds' tests may be running on the same machine.
-    static const std::string run = std::to_string(std::random_device{}());
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tintaro-cmd-" + run + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
     std::ofstream(folder_ / "c.pal", std::ios::binary)
         << testsupport::ColourFileBytes({"#Info", "RAL 3000\t175\t43\t30", "RAL 1000\t190\t189\t127"});
     options_.modulePath = standin::DefaultModulePath();
@@ -35,7 +29,6 @@ class CommandTest : public ::testing::Test {
   }
   void TearDown() override {
     standin::ResetFaults();
-    std::filesystem::remove_all(folder_);
     EXPECT_TRUE(standin::LiveObjects().empty()) << ::testing::PrintToString(standin::LiveObjects());
   }
 
@@ -49,7 +42,8 @@ class CommandTest : public ::testing::Test {
     return status;
   }
 
-  std::filesystem::path folder_;
+  testsupport::ScratchFolder scratch_{"cmd"};
+  const std::filesystem::path folder_ = scratch_.path();
   ImportOptions options_;
   std::string error_;
 };

@@ -5,10 +5,10 @@
 
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <stdexcept>
 
 #include "standin/base/WholeFile.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace converttest {
 
@@ -87,8 +87,8 @@ std::string AcoFile(const std::vector<AcoEntry>& entries, bool withNames) {
 }
 
 std::string ZipFile(const std::vector<std::pair<std::string, std::string>>& members) {
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("convert-fixture-" + std::to_string(std::random_device{}()) + ".zip")).string();
+  const testsupport::ScratchFolder folder("zip-fixture");
+  const std::string path = (folder.path() / "fixture.zip").string();
   zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
   if (zip == nullptr) throw std::runtime_error("cannot create " + path);
   for (const auto& [name, contents] : members) {
@@ -101,7 +101,6 @@ std::string ZipFile(const std::vector<std::pair<std::string, std::string>>& memb
   zipClose(zip, nullptr);
   std::string bytes;
   if (!standin::ReadWholeFile(path, &bytes)) throw std::runtime_error("cannot read " + path);
-  std::filesystem::remove(path);
   return bytes;
 }
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <sstream>
 
 #include "standin/base/WholeFile.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/tools/convert/SwatchWriters.h"
 #include "tools/palette/Commands.h"
 #include "tools/palette/Convert.h"
@@ -24,17 +24,7 @@ using converttest::ZipFile;
 
 class ConvertTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // Unique per run: other builds' tests may be running on the same machine.
-    static const std::string run = std::to_string(std::random_device{}());
-    dir_ = fs::temp_directory_path() /
-           ("convert-" + run + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Path(const std::string& name) const { return (scratch_.path() / name).string(); }
   std::string Write(const std::string& name, const std::string& bytes) const {
     const standin::FileOutcome saved = standin::WriteWholeFile(Path(name), bytes);
     EXPECT_TRUE(saved) << saved.message;
@@ -57,7 +47,7 @@ class ConvertTest : public ::testing::Test {
     return lines;
   }
 
-  fs::path dir_;
+  testsupport::ScratchFolder scratch_{"convert"};
   std::ostringstream err_;
 };
 
@@ -126,7 +116,7 @@ TEST_F(ConvertTest, DamagedInputExitsOneNamingThePlaceAndWritesNothing) {
     EXPECT_FALSE(fs::exists(Path("out.pal")));
     fs::remove(in);
   }
-  EXPECT_TRUE(fs::is_empty(dir_));
+  EXPECT_TRUE(fs::is_empty(scratch_.path()));
 }
 
 TEST_F(ConvertTest, ZipMemberInflatingPastTheLimitIsRefused) {
@@ -155,7 +145,7 @@ TEST_F(ConvertTest, UsageErrorsAndMissingFilesExitTwo) {
     EXPECT_EQ(Convert(row.in, row.out, row.from, row.to), palette::kExitUsage);
     EXPECT_NE(err_.str().find(row.message), std::string::npos) << err_.str();
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // in.gpl only
+  EXPECT_EQ(std::distance(fs::directory_iterator(scratch_.path()), fs::directory_iterator()), 1);  // in.gpl only
 }
 
 TEST_F(ConvertTest, FormatOptionsOverrideTheExtensions) {

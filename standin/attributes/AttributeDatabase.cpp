@@ -6,6 +6,7 @@ namespace standin {
 
 namespace {
 const std::vector<AttributeRecord> kNoAttributes;
+constexpr size_t kReserveWholeTypeFrom = 1024;
 }  // namespace
 
 std::string RecordName(const AttributeRecord& record) {
@@ -34,6 +35,10 @@ HostResult AttributeDatabase::Add(const AttributeRecord& record, int16_t* index)
   if (records.size() >= static_cast<size_t>(kMaxAttributesPerType)) return kAttributeTypeFull;
   const auto added = static_cast<int16_t>(records.size());
   if (!byName_[record.type].emplace(RecordName(record), added).second) return kAttributeNameTaken;
+  // A type that has grown large takes the room of the most it can hold at once: the records
+  // are not copied again at each doubling, and room not yet written costs no memory.
+  if (records.size() == records.capacity() && records.size() >= kReserveWholeTypeFrom)
+    records.reserve(kMaxAttributesPerType);
   records.push_back(record);
   records.back().index = added;
   records.back().object = nullptr;

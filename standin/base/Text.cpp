@@ -62,10 +62,14 @@ int32_t CompareTexts(const char* a, int32_t lengthA, const char* b, int32_t leng
     // Both end at their NUL, which folds to itself and sorts below every other byte: one walk
     // finds the end and the order, as a sort comparing each name many times wants.
     for (size_t i = 0;; ++i) {
+      // Equal bytes fold alike: only differing ones are looked up.
+      if (bytesA[i] == bytesB[i]) {
+        if (bytesA[i] == 0) return 0;
+        continue;
+      }
       const int byteA = key(bytesA[i]);
       const int byteB = key(bytesB[i]);
       if (byteA != byteB) return byteA < byteB ? -1 : 1;
-      if (byteA == 0) return 0;
     }
   }
   const size_t sizeA = lengthA < 0 ? std::strlen(a) : static_cast<size_t>(lengthA);

@@ -89,8 +89,12 @@ int32_t CompareTexts(const char* a, int32_t lengthA, const char* b, int32_t leng
 void ConvertPlatformChars(uint16_t fromPlatform, char* text, int32_t length, uint16_t toPlatform,
                           int32_t charCode) {
   ++conversions.count;
-  conversions.last = {fromPlatform, std::string(text, static_cast<size_t>(std::max(length, 0))), toPlatform,
-                      charCode};
+  // A reader converts every line: the text is copied into the room the last one left.
+  standin::PlatformConversion& last = conversions.last;
+  last.fromPlatform = fromPlatform;
+  last.text.assign(text, static_cast<size_t>(std::max(length, 0)));
+  last.toPlatform = toPlatform;
+  last.charCode = charCode;
 }
 
 int32_t standin::PlatformConversionCount() { return conversions.count; }

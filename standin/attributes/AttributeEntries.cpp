@@ -1,5 +1,7 @@
 // The attribute entries over the bound database, with fault injection and the trace.
 #include "standin/attributes/AttributeEntries.h"
+#include <cstring>
+#include <string_view>
 #include <utility>
 #include "standin/attributes/AttributeObject.h"
 #include "standin/attributes/AttributeTrace.h"
@@ -19,14 +21,13 @@ HostResult Guarded(Work work) {
   return work(*boundDatabase);
 }
 
-// `name` is the record's name after the call.
-void TraceRecordCall(int32_t entry, const AttributeRecord& record, int16_t index, HostResult result,
-                     std::string name) {
+// `record` is the record after the call.
+void TraceRecordCall(int32_t entry, const AttributeRecord& record, int16_t index, HostResult result) {
   AttributeCall call;
   call.entry = entry;
   call.type = record.type;
   call.index = index;
-  call.name = std::move(name);
+  call.name = std::string_view(record.name, strnlen(record.name, sizeof record.name));
   call.result = result;
   RecordAttributeCall(std::move(call));
 }
@@ -60,33 +61,32 @@ HostResult EntryAttributeGet(HostContext, AttributeRecord* record) {
       record->object = new FetchedMaterialObject(record->type, record->index);
     return 0;
   });
-  TraceRecordCall(kEntryAttributeGet, *record, record->index, result, RecordName(*record));
+  TraceRecordCall(kEntryAttributeGet, *record, record->index, result);
   return result;
 }
 
 HostResult EntryAttributeCreate(HostContext, AttributeRecord* record, int32_t) {
   int16_t index = -1;
   const HostResult result = Guarded([&](AttributeDatabase& database) { return database.Add(*record, &index); });
-  TraceRecordCall(kEntryAttributeCreate, *record, index, result, RecordName(*record));
+  TraceRecordCall(kEntryAttributeCreate, *record, index, result);
   return result;
 }
 
 HostResult EntryAttributeModify(HostContext, AttributeRecord* record, int32_t) {
   const HostResult result = Guarded([&](AttributeDatabase& database) { return database.Replace(*record); });
-  TraceRecordCall(kEntryAttributeModify, *record, record->index, result, RecordName(*record));
+  TraceRecordCall(kEntryAttributeModify, *record, record->index, result);
   return result;
 }
 
 HostResult EntryAttributeSearch(HostContext, AttributeRecord* record) {
-  // A search leaves the name as it is: the one copy serves the search and the trace.
-  std::string name = RecordName(*record);
+  const std::string name = RecordName(*record);
   const HostResult result = Guarded([&](AttributeDatabase& database) {
     const int32_t index = database.Search(record->type, name);
     if (index < 0) return kAttributeNotFound;
     record->index = static_cast<int16_t>(index);
     return 0;
   });
-  TraceRecordCall(kEntryAttributeSearch, *record, record->index, result, std::move(name));
+  TraceRecordCall(kEntryAttributeSearch, *record, record->index, result);
   return result;
 }
 

@@ -1,5 +1,7 @@
 // Storage and printing of the attribute entry trace.
 #include "standin/attributes/AttributeTrace.h"
+#include <algorithm>
+#include <cstring>
 #include <iomanip>
 #include <utility>
 
@@ -12,6 +14,12 @@ std::vector<AttributeCall>& Trace() {
 }
 }  // namespace
 
+// A record's name is never longer than its field; a longer text is cut to the field.
+TracedName::TracedName(std::string_view text) {
+  length_ = static_cast<uint8_t>(std::min(text.size(), sizeof bytes_));
+  std::memcpy(bytes_, text.data(), length_);
+}
+
 bool AttributeCall::operator==(const AttributeCall& other) const {
   return entry == other.entry && type == other.type && index == other.index && name == other.name &&
          count == other.count && result == other.result;
@@ -22,7 +30,7 @@ std::ostream& operator<<(std::ostream& out, const AttributeCall& call) {
   if (call.entry == kEntryAttributeCount) {
     out << " count " << call.count;
   } else {
-    out << " index " << call.index << " name \"" << call.name << '"';
+    out << " index " << call.index << " name \"" << call.name.View() << '"';
   }
   const std::ios::fmtflags flags = out.flags();
   const char fill = out.fill();

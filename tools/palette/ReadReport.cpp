@@ -19,8 +19,7 @@ using standin::Cp1251ToUtf8;
 ReadReport ReadAsAddOn(const std::string& bytes) {
   readerrun::ReaderOutcome outcome = readerrun::RunReader(bytes);
   ReadReport report{outcome.result, std::move(outcome.alerts), std::move(outcome.colours),
-                    std::move(outcome.info)};
-  report.warnings = SurprisingLinesOf(bytes);
+                    std::move(outcome.info), SurprisingLinesOf(bytes), std::nullopt};
   if (report.result != ParseOk) {
     for (const LineProblem& problem : report.warnings) {
       if (!problem.stops) continue;

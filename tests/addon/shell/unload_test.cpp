@@ -43,7 +43,8 @@ std::string FileNameOf(const std::string& path) {
 std::string LoadedModulePath(const std::string& loadPath) {
 #if defined(_WIN32)
   wchar_t loaded[1024] = {};
-  GetModuleFileNameW(GetModuleHandleW(L"Tintaro.dll"), loaded, 1023);
+  const std::wstring file = std::filesystem::u8path(loadPath).filename().wstring();
+  GetModuleFileNameW(GetModuleHandleW(file.c_str()), loaded, 1023);
   return std::filesystem::path(loaded).string();
 #else
   return loadPath;

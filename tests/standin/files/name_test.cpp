@@ -53,7 +53,7 @@ TEST_F(NameTest, WideTextHoldsOneCharacterPerLetter) {
 #if !defined(_WIN32)
 // Only a UTF-8 file system holds names beyond code page 1251.
 TEST_F(NameTest, CharactersWithoutCodePage1251FormBecomeQuestionMarks) {
-  EXPECT_EQ(EightBitName("/tmp/日本-😀.pal", 0, kWholeText), "??-?.pal");
+  EXPECT_EQ(EightBitName("/tmp/日本-😀.pal", 0, kWholeText), "?\?-?.pal");
   EXPECT_EQ(EightBitName(std::string("/tmp/bad\xFF.pal"), 0, kWholeText), "bad?.pal");
 }
 #endif

@@ -105,7 +105,9 @@ TEST_F(ImportTest, AnswersInTheDialogDecideWhatIsWritten) {
     std::vector<std::string> written;
     for (const auto& material : outcome.materials) written.push_back(material.name);
     EXPECT_EQ(written, row.written);
-    if (row.written.empty()) EXPECT_EQ(CallsOf(93) + CallsOf(94) + CallsOf(96), 0);
+    if (row.written.empty()) {
+      EXPECT_EQ(CallsOf(93) + CallsOf(94) + CallsOf(96), 0);
+    }
   }
 }
 

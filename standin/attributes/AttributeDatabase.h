@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 #include "addon/host/HostRecords.h"
@@ -21,15 +21,22 @@ constexpr HostResult kAttributeInjectedFault = static_cast<HostResult>(0x82A0000
 constexpr int32_t kMaxAttributesPerType = 32767;
 
 // The name of a record: its text up to the terminator, never past the name field.
-std::string RecordName(const AttributeRecord& record);
+std::string_view RecordName(const AttributeRecord& record);
 
 class AttributeDatabase {
  public:
+  AttributeDatabase() = default;
+  // The name index views the stored records: a copy would view another database's.
+  AttributeDatabase(const AttributeDatabase&) = delete;
+  AttributeDatabase& operator=(const AttributeDatabase&) = delete;
+  AttributeDatabase(AttributeDatabase&&) = default;
+  AttributeDatabase& operator=(AttributeDatabase&&) = default;
+
   int32_t Count(int32_t type) const;
   // The stored attribute, or nullptr.
   const AttributeRecord* Find(int32_t type, int32_t index) const;
   // The index of the attribute of `type` with exactly this name, or -1.
-  int32_t Search(int32_t type, const std::string& name) const;
+  int32_t Search(int32_t type, std::string_view name) const;
 
   // Stores a copy as the next attribute of its type, with its index set and no object.
   // Names are unique within a type.
@@ -45,9 +52,15 @@ class AttributeDatabase {
   const std::vector<AttributeRecord>& OfType(int32_t type) const;
 
  private:
-  std::map<int32_t, std::vector<AttributeRecord>> byType_;
-  // Per type, so that a search looks a name up as given, without making a key of it.
-  std::map<int32_t, std::unordered_map<std::string, int16_t>> byName_;
+  struct TypeAttributes {
+    std::vector<AttributeRecord> records;
+    // Views of the records' own name fields, so that neither a search nor an addition makes a
+    // key of its own; made anew whenever the records move.
+    std::unordered_map<std::string_view, int16_t> byName;
+    void IndexNames();
+  };
+
+  std::map<int32_t, TypeAttributes> types_;
 };
 
 }  // namespace standin

@@ -79,7 +79,7 @@ HostResult EntryAttributeModify(HostContext, AttributeRecord* record, int32_t) {
 }
 
 HostResult EntryAttributeSearch(HostContext, AttributeRecord* record) {
-  const std::string name = RecordName(*record);
+  const std::string_view name = RecordName(*record);
   const HostResult result = Guarded([&](AttributeDatabase& database) {
     const int32_t index = database.Search(record->type, name);
     if (index < 0) return kAttributeNotFound;

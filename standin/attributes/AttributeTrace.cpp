@@ -8,10 +8,11 @@
 namespace standin {
 
 namespace {
-std::vector<AttributeCall>& Trace() {
-  static std::vector<AttributeCall> trace;
+AttributeCalls& Trace() {
+  static AttributeCalls trace;
   return trace;
 }
+bool tracing = true;
 }  // namespace
 
 // A record's name is never longer than its field; a longer text is cut to the field.
@@ -40,10 +41,14 @@ std::ostream& operator<<(std::ostream& out, const AttributeCall& call) {
   return out;
 }
 
-const std::vector<AttributeCall>& AttributeTrace() { return Trace(); }
+const AttributeCalls& AttributeTrace() { return Trace(); }
 
 void ClearAttributeTrace() { Trace().clear(); }
 
-void RecordAttributeCall(AttributeCall call) { Trace().push_back(std::move(call)); }
+void TraceAttributeCalls(bool on) { tracing = on; }
+
+void RecordAttributeCall(AttributeCall call) {
+  if (tracing) Trace().push_back(std::move(call));
+}
 
 }  // namespace standin

@@ -1,11 +1,10 @@
 // The trace of attribute entry calls: one line per call, in call order, with the fields
-// that tell the calls apart. Tests assert host-call sequences from it; the host program
-// prints it.
+// that tell the calls apart. Tests assert host-call sequences from it.
 #pragma once
 #include <cstdint>
 #include <ostream>
 #include <string_view>
-#include <vector>
+#include <deque>
 #include "addon/host/HostRecords.h"
 
 namespace standin {
@@ -39,8 +38,15 @@ struct AttributeCall {
 
 std::ostream& operator<<(std::ostream& out, const AttributeCall& call);
 
-const std::vector<AttributeCall>& AttributeTrace();
+// The lines grow in blocks of their own, never moved: a trace of a whole import of tens of
+// thousands of colours is not copied at each doubling, nor held twice while it grows.
+using AttributeCalls = std::deque<AttributeCall>;
+
+const AttributeCalls& AttributeTrace();
 void ClearAttributeTrace();
+// Calls are traced unless a host that never shows the trace turns it off: a whole import
+// makes three lines a colour.
+void TraceAttributeCalls(bool on);
 void RecordAttributeCall(AttributeCall call);
 
 }  // namespace standin

@@ -3,6 +3,7 @@
 #include "standin/program/DialogUser.h"
 #include "addon/host/HostDialogs.h"
 #include "standin/toolkit/DialogScript.h"
+#include <utility>
 
 namespace standin::host {
 namespace {
@@ -30,18 +31,18 @@ void ScriptDialogUser(const UserScript& script) {
   ScriptDialog(actions);
 }
 
-std::optional<DialogOutcome> LastDialogOutcome() {
+std::optional<DialogOutcome> TakeDialogOutcome() {
   if (ModalDialogsRun() == 0 || !LastModalDialog().shown) return std::nullopt;
-  const DialogReport& report = LastModalDialog();
+  DialogReport report = TakeLastModalDialog();
   DialogOutcome outcome;
-  if (report.itemTexts.size() > kInfoItemIndex) outcome.info = report.itemTexts[kInfoItemIndex];
+  if (report.itemTexts.size() > kInfoItemIndex) outcome.info = std::move(report.itemTexts[kInfoItemIndex]);
   outcome.rows.reserve(report.rows.size());
-  for (const DialogRowReport& row : report.rows) {
-    DialogRow& shown = outcome.rows.emplace_back(DialogRow{row.text, std::nullopt});
+  for (DialogRowReport& row : report.rows) {
+    DialogRow& shown = outcome.rows.emplace_back(DialogRow{std::move(row.text), std::nullopt});
     if (row.painted) shown.swatch = row.swatch;
   }
-  outcome.selected = report.selectedRows;
-  outcome.unmatchedNames = report.unmatchedNames;
+  outcome.selected = std::move(report.selectedRows);
+  outcome.unmatchedNames = std::move(report.unmatchedNames);
   outcome.accepted = report.response == kDialogAccept;
   return outcome;
 }

@@ -8,7 +8,8 @@
 namespace standin::host {
 
 void ScriptDialogUser(const UserScript& script);
-// None when no selection dialog was shown since ScriptDialogUser.
-std::optional<DialogOutcome> LastDialogOutcome();
+// None when no selection dialog was shown since ScriptDialogUser. The toolkit's report of it
+// is taken, not copied: asked again, there is none.
+std::optional<DialogOutcome> TakeDialogOutcome();
 
 }  // namespace standin::host

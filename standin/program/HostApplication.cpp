@@ -53,11 +53,7 @@ HostMenuHandler HostApplication::HandlerFor(int16_t list) const {
 
 std::map<int32_t, int32_t> HostApplication::TakeRefusedFull() { return std::exchange(refusedFull_, {}); }
 
-std::vector<WrittenMaterial> HostApplication::TakeWrittenMaterials() {
-  std::vector<WrittenMaterial> written;
-  written.swap(written_);
-  return written;
-}
+WrittenMaterials HostApplication::TakeWrittenMaterials() { return std::exchange(written_, {}); }
 
 HostResult HostApplication::RegisterMenu(const MenuRegistration* registration) {
   if (active == nullptr) return kNoApplication;
@@ -103,7 +99,7 @@ HostResult HostApplication::ModifyAttribute(HostContext context, AttributeRecord
 }
 
 void HostApplication::NoteWritten(const AttributeRecord& record, int16_t index, bool created) {
-  WrittenMaterial written{index, RecordName(record), created, {}, {}, record.fillIndex};
+  WrittenMaterial written{index, std::string(RecordName(record)), created, {}, {}, record.fillIndex};
   std::copy(std::begin(record.surfaceRgb), std::end(record.surfaceRgb), written.surfaceRgb);
   std::copy(std::begin(record.specularRgb), std::end(record.specularRgb), written.specularRgb);
   written_.push_back(std::move(written));

@@ -3,6 +3,7 @@
 // every other entry is null. One application is active at a time; its entries work on it.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ struct WrittenMaterial {
   double specularRgb[3];
   int16_t fillIndex;
 };
+
+// Grown in blocks that never move: an import of tens of thousands of colours is not copied at
+// each doubling, nor held twice while it grows.
+using WrittenMaterials = std::deque<WrittenMaterial>;
 
 class HostApplication {
  public:
@@ -44,7 +49,7 @@ class HostApplication {
   // The entries 10, 31 and 71 in call order (the attribute entries have their own trace).
   const std::vector<int>& EntriesCalled() const { return entries_; }
   // The materials written since the last call, in the order written.
-  std::vector<WrittenMaterial> TakeWrittenMaterials();
+  WrittenMaterials TakeWrittenMaterials();
   // By attribute type, the creations refused since the last call because the type was full.
   std::map<int32_t, int32_t> TakeRefusedFull();
 
@@ -62,7 +67,7 @@ class HostApplication {
   std::vector<std::pair<int16_t, HostMenuHandler>> handlers_;
   std::vector<HostContext> contexts_;
   std::vector<int> entries_;
-  std::vector<WrittenMaterial> written_;
+  WrittenMaterials written_;
   std::map<int32_t, int32_t> refusedFull_;
 };
 

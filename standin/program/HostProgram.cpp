@@ -103,7 +103,7 @@ const ImportOutcome& HostProgram::Import(const UserScript& script) {
   outcome = ImportOutcome();
   outcome.result = session_.RunMenuCommand(application_.HandlerFor(kImportMenu));
   outcome.alerts = ShownAlerts();
-  outcome.dialog = LastDialogOutcome();
+  outcome.dialog = TakeDialogOutcome();
   outcome.materials = application_.TakeWrittenMaterials();
   outcome.errors.assign(session_.Errors().begin() + errorsBefore, session_.Errors().end());
   outcome.notices = LeftOutNotices(script, outcome, application_.TakeRefusedFull());

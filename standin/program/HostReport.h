@@ -32,7 +32,7 @@ struct ImportOutcome {
   std::optional<HostResult> result;  // none when an error left the command
   std::vector<ShownAlert> alerts;
   std::optional<DialogOutcome> dialog;
-  std::vector<WrittenMaterial> materials;
+  WrittenMaterials materials;
   std::vector<LeftError> errors;
   std::vector<std::string> notices;  // what was left out, in the host's words (UTF-8)
 };

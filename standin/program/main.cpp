@@ -6,6 +6,7 @@
 #include "standin/base/Cp1251.h"
 #include "standin/program/HostCommands.h"
 #include "standin/base/ModuleLoader.h"
+#include "standin/attributes/AttributeTrace.h"
 #include "standin/files/FileLibrary.h"
 #if defined(_WIN32)
 #  include <io.h>
@@ -139,5 +140,6 @@ int main(int argc, char** argv) {
     std::cerr << "standin-host: " << error << "\n";
     return kExitUsage;
   }
+  standin::TraceAttributeCalls(false);  // the program reports no trace of the calls
   return RunImportCommand(options, std::cout, std::cerr);
 }

@@ -74,6 +74,9 @@ struct DialogReport {
 // How many modal dialogs were asked to run since the last ClearDialogReports, and the last.
 HOST_API int32_t ModalDialogsRun();
 HOST_API const DialogReport& LastModalDialog();
+// The last report itself, moved out, so that a host keeping it copies no row; what stays is
+// the report of a dialog not shown.
+HOST_API DialogReport TakeLastModalDialog();
 HOST_API void ClearDialogReports();
 
 }  // namespace standin

@@ -86,6 +86,7 @@ void ClearDialogScript() { Script().next.clear(); }
 
 int32_t ModalDialogsRun() { return Script().run; }
 const DialogReport& LastModalDialog() { return Script().last; }
+DialogReport TakeLastModalDialog() { return std::exchange(Script().last, DialogReport()); }
 void ClearDialogReports() {
   Script().run = 0;
   Script().last = DialogReport();
@@ -203,6 +204,7 @@ void RecordReport(HostDialog& dialog, DialogReport report) {
     const int16_t drawnColumn =
         drawn == state.columns.end() ? 0 : static_cast<int16_t>(drawn - state.columns.begin() + 1);
     const std::vector<COLORREF> swatches = PaintEachRowAfresh(*list, drawnColumn);
+    report.rows.reserve(static_cast<size_t>(list->GetItemCount()));
     for (int32_t r = 1; r <= list->GetItemCount(); ++r) {
       const int16_t row = static_cast<int16_t>(r);
       DialogRowReport rowReport;

@@ -62,7 +62,7 @@ void CheckChannels(const double (&channels)[3], const SceneColour& colour) {
   for (int c = 0; c < 3; ++c) EXPECT_EQ(channels[c], colour.rgb[c] * kChannelScale) << "channel " << c;
 }
 
-void CheckWritten(const std::vector<standin::host::WrittenMaterial>& written,
+void CheckWritten(const standin::host::WrittenMaterials& written,
                   const std::vector<ExpectedMaterial>& writes, int16_t type4) {
   ASSERT_EQ(written.size(), writes.size());
   for (size_t i = 0; i < writes.size(); ++i) {
@@ -145,7 +145,7 @@ void CheckExisting(const standin::AttributeDatabase& database, bool written, int
 std::vector<std::string> MaterialNames(const standin::AttributeDatabase& database) {
   std::vector<std::string> names;
   for (const AttributeRecord& record : database.OfType(kAttributeTypeMaterial))
-    names.push_back(standin::RecordName(record));
+    names.emplace_back(standin::RecordName(record));
   return names;
 }
 

@@ -18,7 +18,7 @@
 
 class MaterialWriterTest : public ::testing::Test {
  protected:
-  using Calls = std::vector<standin::AttributeCall>;
+  using Calls = standin::AttributeCalls;
 
   void SetUp() override {
     ForgetType4IndexSearch();

@@ -1,6 +1,8 @@
 // Storage of the stand-in attribute database: indexes by type, exact-name search, renames.
 #include <gtest/gtest.h>
 #include <cstring>
+#include <string>
+#include <utility>
 #include "standin/attributes/AttributeDatabase.h"
 #include "standin/attributes/HostDefaults.h"
 
@@ -78,6 +80,9 @@ TEST(AttributeDatabase, NamesAreUniqueWithinAType) {
   ASSERT_EQ(database.Add(Named(kAttributeTypeMaterial, "same")), 0);
   EXPECT_EQ(database.Add(Named(kAttributeTypeMaterial, "same")), standin::kAttributeNameTaken);
   EXPECT_EQ(database.Count(kAttributeTypeMaterial), 1);
+  EXPECT_EQ(database.Search(kAttributeTypeMaterial, "same"), 0);
+  ASSERT_EQ(database.Add(Named(kAttributeTypeMaterial, "next")), 0);
+  EXPECT_EQ(database.Search(kAttributeTypeMaterial, "next"), 1);
   EXPECT_EQ(database.Add(Named(kAttributeTypeFill, "same")), 0);
 }
 
@@ -104,6 +109,34 @@ TEST(AttributeDatabase, ReplaceWritesOverByTypeAndIndexAndFollowsRenames) {
   missing.type = kAttributeTypeFill;
   missing.index = 0;
   EXPECT_EQ(database.Replace(missing), standin::kAttributeNotFound);
+}
+
+// The name index views the stored records: it must follow them when they move, as the type
+// grows past each room it had and then takes the room of the whole type, and when the
+// database itself is moved.
+TEST(AttributeDatabase, SearchFindsEveryNameAfterTheRecordsMoved) {
+  AttributeDatabase grown;
+  constexpr int kCount = 3000;
+  for (int i = 0; i < kCount; ++i) {
+    ASSERT_EQ(grown.Add(Named(kAttributeTypeMaterial, ("RAL " + std::to_string(i)).c_str())), 0);
+    if (i == 700) {
+      AttributeRecord renamed = Named(kAttributeTypeMaterial, "renamed");
+      renamed.index = 5;
+      ASSERT_EQ(grown.Replace(renamed), 0);
+    }
+  }
+  AttributeRecord full{};
+  full.type = kAttributeTypeMaterial;
+  std::memset(full.name, 'f', sizeof full.name);
+  ASSERT_EQ(grown.Add(full), 0);
+  const AttributeDatabase database = std::move(grown);
+  for (int i = 0; i < kCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(database.Search(kAttributeTypeMaterial, "RAL " + std::to_string(i)), i == 5 ? -1 : i);
+  }
+  EXPECT_EQ(database.Search(kAttributeTypeMaterial, "renamed"), 5);
+  EXPECT_EQ(database.Search(kAttributeTypeMaterial, std::string(sizeof full.name, 'f')), kCount);
+  EXPECT_EQ(database.Count(kAttributeTypeMaterial), kCount + 1);
 }
 
 TEST(AttributeDatabase, NameEndsAtTheFieldEvenWithoutTerminator) {

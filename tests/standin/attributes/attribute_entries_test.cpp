@@ -72,7 +72,7 @@ TEST_F(AttributeEntriesTest, SearchLeavesTheRecordSoThatGetFetchesTheMaterial) {
   EXPECT_EQ(object->index(), 1);
   delete record.object;
   EXPECT_EQ(standin::AttributeTrace(),
-            (std::vector<AttributeCall>{Call(kEntryAttributeSearch, kAttributeTypeMaterial, 1, "RAL 6000", 0),
+            (standin::AttributeCalls{Call(kEntryAttributeSearch, kAttributeTypeMaterial, 1, "RAL 6000", 0),
                                         Call(kEntryAttributeGet, kAttributeTypeMaterial, 1, "RAL 6000", 0)}));
 }
 
@@ -177,6 +177,24 @@ TEST(AttributeTrace, PrintsTheFieldsOfEachCall) {
   std::ostringstream out;
   out << search;
   EXPECT_EQ(out.str(), "entry 96 type 6 index 2 name \"RAL 1000\" result 0x82a00001");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AttributeTrace, CallsGoUntracedWhileTracingIsOff) {
+  standin::AttributeDatabase database;
+  standin::BindAttributeDatabase(&database);
+  standin::ClearAttributeTrace();
+  int16_t count = -1;
+  standin::TraceAttributeCalls(false);
+  EXPECT_EQ(standin::EntryAttributeCount(nullptr, kAttributeTypeMaterial, &count), 0);
+  EXPECT_TRUE(standin::AttributeTrace().empty());
+  standin::TraceAttributeCalls(true);
+  EXPECT_EQ(standin::EntryAttributeCount(nullptr, kAttributeTypeMaterial, &count), 0);
+  EXPECT_EQ(standin::AttributeTrace().size(), 1u);
+  standin::BindAttributeDatabase(nullptr);
 }
 
 }  // namespace

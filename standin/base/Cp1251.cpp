@@ -1,7 +1,6 @@
 // Code page 1251 <-> UTF-8. Bytes below 0x80 are ASCII; the upper half comes from one table.
 #include "standin/base/Cp1251.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace standin {
@@ -45,18 +44,6 @@ bool Encode(char32_t ch, char* byte) {
   return false;
 }
 
-void AppendUtf8(char32_t ch, std::string* out) {
-  if (ch < 0x80) {
-    out->push_back(static_cast<char>(ch));
-  } else if (ch < 0x800) {
-    out->push_back(static_cast<char>(0xC0 | (ch >> 6)));
-    out->push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  } else {
-    out->push_back(static_cast<char>(0xE0 | (ch >> 12)));
-    out->push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  }
-}
 
 // Reads one UTF-8 character at `*pos`; false on a malformed or overlong sequence.
 bool NextUtf8(const std::string& text, size_t* pos, char32_t* ch) {
@@ -89,20 +76,26 @@ bool NextUtf8(const std::string& text, size_t* pos, char32_t* ch) {
 }  // namespace
 
 std::string Cp1251ToUtf8(const std::string& text) {
-  std::string out;
-  AppendCp1251AsUtf8(text, &out);
+  std::string out(text.size() * kUtf8BytesPerCp1251Byte, '\0');
+  out.resize(static_cast<size_t>(WriteCp1251AsUtf8(text, &out[0]) - out.data()));
   return out;
 }
 
-void AppendCp1251AsUtf8(const std::string& text, std::string* out) {
-  // Most texts are ASCII, which both encodings write alike: a report of 32767 colour names
-  // is made of them.
-  if (std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
-    out->append(text);
-    return;
+char* WriteCp1251AsUtf8(std::string_view text, char* out) {
+  for (const char byte : text) {
+    const char32_t ch = Decode(static_cast<unsigned char>(byte));
+    if (ch < 0x80) {
+      *out++ = byte;
+    } else if (ch < 0x800) {
+      *out++ = static_cast<char>(0xC0 | (ch >> 6));
+      *out++ = static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+      *out++ = static_cast<char>(0xE0 | (ch >> 12));
+      *out++ = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+      *out++ = static_cast<char>(0x80 | (ch & 0x3F));
+    }
   }
-  out->reserve(out->size() + text.size() * 2);
-  for (char byte : text) AppendUtf8(Decode(static_cast<unsigned char>(byte)), out);
+  return out;
 }
 
 bool Utf8ToCp1251(const std::string& text, std::string* out) {

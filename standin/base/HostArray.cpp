@@ -75,27 +75,43 @@ int32_t AppendArrayRecord(HostArrayHeader* header) {
 }
 
 // Pointers to the records are sorted, so the comparison never waits on moving whole records;
-// the records then go once through a temporary block into their new order. When that block
-// cannot be had, the records are sorted where they lie: the sort has no failure to report.
+// the records then move into their new order along the cycles of that order, through one
+// record's room at the end of the temporary block, so that block holds the pointers and no
+// copy of the records. When it cannot be had, the records are sorted where they lie: the sort
+// has no failure to report.
 HostResult SortArray(HostArrayHeader* header, HostRecordCompare compare) {
   const uint32_t count = header->recordCount;
   if (count < 2) return 0;
   const uint32_t size = header->recordSize;
   char* first = Records(*header) + size;
-  const uint64_t bytes = uint64_t{count} * (sizeof(const char*) + size);
+  const auto at = [&](uint64_t i) { return first + i * size; };
+  const uint64_t bytes = uint64_t{count} * sizeof(const char*) + size;
   void* temporary = FitsBlock(bytes) ? AllocPointer(static_cast<uint32_t>(bytes), 0, 0) : nullptr;
   if (temporary == nullptr) {
     SortInPlace(first, count, size, compare);
     return 0;
   }
 
+  // order[i]: where the record that belongs at i lies; once it is there, at(i) itself.
   auto** order = static_cast<const char**>(temporary);
-  char* sorted = static_cast<char*>(temporary) + uint64_t{count} * sizeof(const char*);
-  for (uint32_t i = 0; i < count; ++i) order[i] = first + uint64_t{i} * size;
+  char* held = static_cast<char*>(temporary) + uint64_t{count} * sizeof(const char*);
+  for (uint32_t i = 0; i < count; ++i) order[i] = at(i);
   std::sort(order, order + count,
             [compare](const char* a, const char* b) { return compare(a, b) < 0; });
-  for (uint32_t i = 0; i < count; ++i) std::memcpy(sorted + uint64_t{i} * size, order[i], size);
-  std::memcpy(first, sorted, uint64_t{count} * size);
+  for (uint32_t start = 0; start < count; ++start) {
+    if (order[start] == at(start)) continue;
+    std::memcpy(held, at(start), size);
+    for (uint64_t place = start;;) {
+      const char* from = order[place];
+      order[place] = at(place);
+      if (from == at(start)) {
+        std::memcpy(at(place), held, size);
+        break;
+      }
+      std::memcpy(at(place), from, size);
+      place = static_cast<uint64_t>(from - first) / size;
+    }
+  }
   FreePointer(&temporary);
   return 0;
 }

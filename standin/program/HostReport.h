@@ -46,8 +46,18 @@ struct HostReport {
   std::vector<CallResult> results;
 };
 
-// "#rrggbb" of a Windows colour value 0x00BBGGRR.
-std::string SwatchHex(uint32_t colour);
+// "#rrggbb" of a Windows colour value 0x00BBGGRR, made without a heap block: a report
+// writes one for each of tens of thousands of rows.
+class SwatchText {
+ public:
+  explicit SwatchText(uint32_t colour);
+  const char* data() const { return text_; }
+  static constexpr size_t size() { return sizeof text_; }
+  std::string str() const { return std::string(text_, sizeof text_); }
+
+ private:
+  char text_[7];
+};
 // One JSON object, texts in UTF-8, followed by a line break; written as it is made.
 void WriteReportJson(const HostReport& report, std::ostream& out);
 // The same for a person; `colour` draws the swatches with 24-bit terminal colour.

@@ -12,11 +12,11 @@ namespace {
 using json = nlohmann::ordered_json;
 
 constexpr int kIndent = 2;
+constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 std::string Hex(uint32_t value, int digits) {
-  static const char kDigits[] = "0123456789ABCDEF";
   std::string text(static_cast<size_t>(digits), '0');
-  for (int i = digits - 1; i >= 0 && value != 0; --i, value >>= 4) text[i] = kDigits[value & 0xF];
+  for (int i = digits - 1; i >= 0 && value != 0; --i, value >>= 4) text[i] = kHexDigits[value & 0xF];
   return text;
 }
 
@@ -97,7 +97,7 @@ json SwatchChannels(uint32_t colour) {
 json Row(const DialogRow& row) {
   return {{"name", Cp1251ToUtf8(row.name)},
           {"rgb", row.swatch ? SwatchChannels(*row.swatch) : json(nullptr)},
-          {"swatch", row.swatch ? json(SwatchHex(*row.swatch)) : json(nullptr)}};
+          {"swatch", row.swatch ? json(SwatchText(*row.swatch).str()) : json(nullptr)}};
 }
 
 json Material(const WrittenMaterial& m) {
@@ -130,8 +130,14 @@ void WriteDialog(std::ostream& out, const std::optional<DialogOutcome>& dialog, 
 
 }  // namespace
 
-std::string SwatchHex(uint32_t colour) {
-  return "#" + Hex(((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF), 6);
+SwatchText::SwatchText(uint32_t colour) {
+  const uint8_t channels[3] = {static_cast<uint8_t>(colour), static_cast<uint8_t>(colour >> 8),
+                               static_cast<uint8_t>(colour >> 16)};
+  text_[0] = '#';
+  for (int i = 0; i < 3; ++i) {
+    text_[1 + 2 * i] = kHexDigits[channels[i] >> 4];
+    text_[2 + 2 * i] = kHexDigits[channels[i] & 0xF];
+  }
 }
 
 void WriteReportJson(const HostReport& report, std::ostream& out) {

@@ -4,6 +4,7 @@
 // ostream prints them by default.
 #include <charconv>
 #include <cstring>
+#include <string_view>
 #include <vector>
 #include "standin/base/Cp1251.h"
 #include "standin/program/HostReport.h"
@@ -16,27 +17,32 @@ struct Cp1251Text {
   const std::string& cp1251;
 };
 
+// Lines are gathered in one buffer, into which every piece is written straight, and go out
+// once they fill the most of it; a piece too long for the buffer goes out on its own.
 class Line {
  public:
   explicit Line(std::ostream& out) : out_(out) {}
   ~Line() { Flush(); }
   Line(const Line&) = delete;
   Line& operator=(const Line&) = delete;
-  Line& operator<<(const std::string& text) {
-    text_ += text;
-    return *this;
-  }
-  Line& operator<<(const char* text) {
-    text_ += text;
+  Line& operator<<(std::string_view text) {
+    if (text.size() > kCapacity) {
+      Flush();
+      out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+      return *this;
+    }
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    used_ += text.size();
     return *this;
   }
   Line& operator<<(char c) {
-    text_ += c;
+    *Room(1) = c;
+    ++used_;
     return *this;
   }
   Line& operator<<(int64_t value) {
-    char digits[24];
-    text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    char* at = Room(kNumberRoom);
+    used_ += static_cast<size_t>(std::to_chars(at, at + kNumberRoom, value).ptr - at);
     return *this;
   }
   // Six significant digits, as an ostream's default. Materials repeat a few hundred channel
@@ -52,18 +58,25 @@ class Line {
           std::to_chars(slot.text, slot.text + sizeof slot.text, value, std::chars_format::general, 6).ptr -
           slot.text);
     }
-    text_.append(slot.text, slot.size);
-    return *this;
+    return *this << std::string_view(slot.text, slot.size);
   }
   Line& operator<<(Cp1251Text text) {
-    AppendCp1251AsUtf8(text.cp1251, &text_);
+    const size_t most = text.cp1251.size() * kUtf8BytesPerCp1251Byte;
+    if (most > kCapacity) return *this << Cp1251ToUtf8(text.cp1251);
+    char* at = Room(most);
+    used_ += static_cast<size_t>(WriteCp1251AsUtf8(text.cp1251, at) - at);
+    return *this;
+  }
+  Line& operator<<(SwatchText swatch) {
+    std::memcpy(Room(swatch.size()), swatch.data(), swatch.size());
+    used_ += swatch.size();
     return *this;
   }
   // Ends the line with its break and starts the next; the lines gathered go out once they
   // fill the buffer.
   void End() {
-    text_ += '\n';
-    if (text_.size() >= kFlushSize) Flush();
+    *this << '\n';
+    if (used_ >= kFlushSize) Flush();
   }
 
  private:
@@ -75,14 +88,23 @@ class Line {
   };
   static constexpr uint32_t kSlots = 1021;
   static constexpr size_t kFlushSize = 1 << 14;
+  static constexpr size_t kCapacity = 2 * kFlushSize;
+  static constexpr size_t kNumberRoom = 24;  // an int64_t in decimal takes at most 20
 
+  // Where `size` bytes (at most kCapacity) go, after what is gathered goes out if they would
+  // not fit behind it.
+  char* Room(size_t size) {
+    if (size > kCapacity - used_) Flush();
+    return buffer_.data() + used_;
+  }
   void Flush() {
-    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
-    text_.clear();
+    out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+    used_ = 0;
   }
 
   std::ostream& out_;
-  std::string text_;
+  std::vector<char> buffer_ = std::vector<char>(kCapacity);
+  size_t used_ = 0;
   std::vector<Formatted> formatted_ = std::vector<Formatted>(kSlots);
 };
 
@@ -91,7 +113,7 @@ void Swatch(uint32_t colour, bool terminalColour, Line& line) {
     line << "\x1b[48;2;" << int64_t{colour & 0xFF} << ';' << int64_t{(colour >> 8) & 0xFF} << ';'
          << int64_t{(colour >> 16) & 0xFF} << "m      \x1b[0m ";
   }
-  line << SwatchHex(colour);
+  line << SwatchText(colour);
 }
 
 void WriteDialog(const DialogOutcome& dialog, bool colour, Line& line) {

@@ -100,6 +100,25 @@ TEST_F(HostArrayTest, SortOrdersByTheComparisonLikeStdSortWithOrWithoutItsBlock)
   }
 }
 
+// The records move along the cycles of their new order: none (already in order), many of two
+// (reversed) and one through every record (rotated). The spare record is not theirs to use.
+TEST_F(HostArrayTest, SortMovesRecordsAlongEveryCycleAndLeavesTheSpareRecord) {
+  const std::vector<std::vector<int32_t>> cases = {
+      {1, 2, 3, 4, 5, 6, 7, 8}, {8, 7, 6, 5, 4, 3, 2, 1}, {2, 3, 4, 5, 6, 7, 8, 1}, {5, 1, 6, 2, 7, 3, 8, 4}};
+  for (const std::vector<int32_t>& pushed : cases) {
+    SCOPED_TRACE(::testing::PrintToString(pushed));
+    FreeArray(&header_);
+    for (const int32_t key : pushed) Append(key);
+    Record& spare = At(0);
+    spare = Record{-7, -7, {}};
+    EXPECT_EQ(SortArray(&header_, ByKey), 0);
+    EXPECT_EQ(Keys(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+    for (uint32_t i = 1; i <= header_.recordCount; ++i) EXPECT_EQ(pushed[At(i).serial - 1], At(i).key);
+    EXPECT_EQ(At(0).key, -7);
+    EXPECT_EQ(At(0).serial, -7);
+  }
+}
+
 TEST_F(HostArrayTest, SortOfNoneOrOneRecordIsFine) {
   EXPECT_EQ(SortArray(&header_, ByKey), 0);
   Append(5);

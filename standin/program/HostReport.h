@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "standin/base/StandinControl.h"
 #include "standin/program/AddOnSession.h"
@@ -51,9 +52,7 @@ struct HostReport {
 class SwatchText {
  public:
   explicit SwatchText(uint32_t colour);
-  const char* data() const { return text_; }
-  static constexpr size_t size() { return sizeof text_; }
-  std::string str() const { return std::string(text_, sizeof text_); }
+  std::string_view view() const { return {text_, sizeof text_}; }
 
  private:
   char text_[7];

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <vector>
 #include "addon/host/HostDialogs.h"
 #include "addon/import/ColorFileReader.h"
 #include "addon/import/Scrambling.h"
@@ -15,48 +16,69 @@ namespace {
 
 constexpr size_t kChunk = 1 << 16;
 
-// Whether a stored line is a colour line, as the reader tells: its content ends at the first
-// NUL, and it is descrambled (in `scratch`, which keeps its room from line to line) before
-// its first character is looked at.
-bool IsColourLine(const std::string& line, std::string* scratch) {
-  scratch->assign(line, 0, std::min(line.find('\0'), line.size()));
-  if (scratch->empty()) return false;
-  DescrambleLine(&(*scratch)[0], static_cast<int32_t>(scratch->size()));
-  const char first = (*scratch)[0];
-  return (first >= '0' && first <= '9') || (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
-}
+// What telling a colour line needs of a stored line: its content ends at the first NUL, and
+// once descrambled its first character is a letter or digit. A descrambled character takes
+// masked bits of its predecessor only, the first those of the last: so the first character
+// is the first of the two-character line of the content's first and last bytes, descrambled.
+class StoredLine {
+ public:
+  void Take(const char* bytes, size_t size) {
+    length_ += size;
+    if (ended_) return;
+    const char* nul = static_cast<const char*>(std::memchr(bytes, '\0', size));
+    const size_t content = nul == nullptr ? size : static_cast<size_t>(nul - bytes);
+    if (content > 0) {
+      if (!started_) ends_[0] = bytes[0];
+      ends_[1] = bytes[content - 1];
+      started_ = true;
+    }
+    ended_ = nul != nullptr;
+  }
+  size_t Length() const { return length_; }
+  bool IsColourLine() const {
+    if (!started_) return false;
+    char ends[2] = {ends_[0], ends_[1]};
+    DescrambleLine(ends, 2);
+    const char first = ends[0];
+    return (first >= '0' && first <= '9') || (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
+  }
+
+ private:
+  size_t length_ = 0;
+  bool started_ = false;  // content seen
+  bool ended_ = false;    // its NUL seen
+  char ends_[2] = {};     // the content's first and last bytes
+};
 
 // The colour lines of a file the reader read whole (so no line is too long), counted line by
-// line: the host keeps no more of a large file than one line. A line ends at a CR, and an LF
+// line: the host keeps no more of a large file than a chunk. A line ends at a CR, and an LF
 // right after that CR belongs to no line.
 std::optional<int64_t> CountColourLines(const std::string& nativePath) {
   std::ifstream in(HostFileLibrary::FileSystemPath(nativePath), std::ios::binary);
   if (!in) return std::nullopt;
   int64_t colours = 0;
-  std::string line;
-  std::string scratch;
+  StoredLine line;
   bool afterCr = false;
-  char chunk[kChunk];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+  std::vector<char> chunk(kChunk);
+  while (in.read(chunk.data(), kChunk) || in.gcount() > 0) {
     const size_t size = static_cast<size_t>(in.gcount());
-    size_t i = afterCr && chunk[0] == '\n' ? 1 : 0;
+    const char* bytes = chunk.data();
+    size_t i = afterCr && bytes[0] == '\n' ? 1 : 0;
     afterCr = false;
     while (i < size) {
-      const char* cr = static_cast<const char*>(std::memchr(chunk + i, '\r', size - i));
-      const size_t end = cr == nullptr ? size : static_cast<size_t>(cr - chunk);
-      if (line.size() + (end - i) > static_cast<size_t>(kMaxStoredLine)) {
-        return std::nullopt;  // not the file the reader read
-      }
-      line.append(chunk + i, end - i);
+      const char* cr = static_cast<const char*>(std::memchr(bytes + i, '\r', size - i));
+      const size_t end = cr == nullptr ? size : static_cast<size_t>(cr - bytes);
+      line.Take(bytes + i, end - i);
+      if (line.Length() > static_cast<size_t>(kMaxStoredLine)) return std::nullopt;  // not the file the reader read
       if (cr == nullptr) break;
-      colours += IsColourLine(line, &scratch) ? 1 : 0;
-      line.clear();
+      colours += line.IsColourLine() ? 1 : 0;
+      line = StoredLine();
       i = end + 1;
       if (i == size) afterCr = true;
-      else if (chunk[i] == '\n') ++i;
+      else if (bytes[i] == '\n') ++i;
     }
   }
-  return colours + (IsColourLine(line, &scratch) ? 1 : 0);
+  return colours + (line.IsColourLine() ? 1 : 0);
 }
 
 std::string Quoted(const std::string& cp1251) { return "\"" + Cp1251ToUtf8(cp1251) + "\""; }

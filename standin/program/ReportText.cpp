@@ -45,31 +45,13 @@ class Line {
     used_ += static_cast<size_t>(std::to_chars(at, at + kNumberRoom, value).ptr - at);
     return *this;
   }
-  // Six significant digits, as an ostream's default. Materials repeat a few hundred channel
-  // values, so each value's text is kept in a small table indexed by the value's bits.
-  Line& operator<<(double value) {
-    uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    Formatted& slot = formatted_[(static_cast<uint32_t>(bits) ^ static_cast<uint32_t>(bits >> 32)) % kSlots];
-    if (!slot.used || slot.bits != bits) {
-      slot.used = true;
-      slot.bits = bits;
-      slot.size = static_cast<uint8_t>(
-          std::to_chars(slot.text, slot.text + sizeof slot.text, value, std::chars_format::general, 6).ptr -
-          slot.text);
-    }
-    return *this << std::string_view(slot.text, slot.size);
-  }
+  // Six significant digits, as an ostream's default.
+  Line& operator<<(double value) { return *this << Formatted(value); }
   Line& operator<<(Cp1251Text text) {
     const size_t most = text.cp1251.size() * kUtf8BytesPerCp1251Byte;
     if (most > kCapacity) return *this << Cp1251ToUtf8(text.cp1251);
     char* at = Room(most);
     used_ += static_cast<size_t>(WriteCp1251AsUtf8(text.cp1251, at) - at);
-    return *this;
-  }
-  Line& operator<<(SwatchText swatch) {
-    std::memcpy(Room(swatch.size()), swatch.data(), swatch.size());
-    used_ += swatch.size();
     return *this;
   }
   // Ends the line with its break and starts the next; the lines gathered go out once they
@@ -80,16 +62,42 @@ class Line {
   }
 
  private:
-  struct Formatted {
+  struct FormattedText {
     bool used = false;
     uint64_t bits = 0;
     uint8_t size = 0;
     char text[24];  // "%.6g" of a double takes at most 13
   };
-  static constexpr uint32_t kSlots = 1021;
   static constexpr size_t kFlushSize = 1 << 14;
   static constexpr size_t kCapacity = 2 * kFlushSize;
   static constexpr size_t kNumberRoom = 24;  // an int64_t in decimal takes at most 20
+  static constexpr int kSlotBits = 10;
+  static constexpr size_t kProbes = 8;
+
+  static void Format(double value, FormattedText* slot) {
+    slot->size = static_cast<uint8_t>(
+        std::to_chars(slot->text, slot->text + sizeof slot->text, value, std::chars_format::general, 6).ptr -
+        slot->text);
+  }
+  // Materials repeat a few hundred channel values, so each value's text is kept, found again
+  // by the value's bits: Fibonacci hashing, then a few slots further on. A value finding them
+  // all taken by others is formatted afresh each time.
+  std::string_view Formatted(double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const size_t home = static_cast<size_t>((bits * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits));
+    for (size_t probe = 0; probe < kProbes; ++probe) {
+      FormattedText& slot = formatted_[(home + probe) & (formatted_.size() - 1)];
+      if (!slot.used) {
+        slot.used = true;
+        slot.bits = bits;
+        Format(value, &slot);
+      }
+      if (slot.bits == bits) return {slot.text, slot.size};
+    }
+    Format(value, &uncached_);
+    return {uncached_.text, uncached_.size};
+  }
 
   // Where `size` bytes (at most kCapacity) go, after what is gathered goes out if they would
   // not fit behind it.
@@ -105,7 +113,8 @@ class Line {
   std::ostream& out_;
   std::vector<char> buffer_ = std::vector<char>(kCapacity);
   size_t used_ = 0;
-  std::vector<Formatted> formatted_ = std::vector<Formatted>(kSlots);
+  std::vector<FormattedText> formatted_ = std::vector<FormattedText>(size_t{1} << kSlotBits);
+  FormattedText uncached_;
 };
 
 void Swatch(uint32_t colour, bool terminalColour, Line& line) {
@@ -113,7 +122,7 @@ void Swatch(uint32_t colour, bool terminalColour, Line& line) {
     line << "\x1b[48;2;" << int64_t{colour & 0xFF} << ';' << int64_t{(colour >> 8) & 0xFF} << ';'
          << int64_t{(colour >> 16) & 0xFF} << "m      \x1b[0m ";
   }
-  line << SwatchText(colour);
+  line << SwatchText(colour).view();
 }
 
 void WriteDialog(const DialogOutcome& dialog, bool colour, Line& line) {

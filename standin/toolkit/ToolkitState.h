@@ -3,6 +3,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +34,9 @@ struct ListBoxState {
   int32_t paintedFirst = 0;
   int32_t paintedEnd = 0;
   std::vector<Column> columns;
-  std::vector<Row> rows;
+  // Rows never move once appended: a list filled with tens of thousands of them is not
+  // copied again at each doubling.
+  std::deque<Row> rows;
   int16_t searchColumn = 0;
   int32_t drawSuspended = 0;  // nesting depth of DisableDraw
   int32_t cellsPainted = 0;

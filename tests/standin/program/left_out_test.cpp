@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include "tests/standin/program/ImportFixture.h"
+#include "tests/support/ColourFileBytes.h"
 
 namespace hosttest {
 namespace {
@@ -66,15 +67,47 @@ TEST_F(LeftOutTest, ColoursTheFullMaterialTypeCannotTakeAreCounted) {
             (Notices{"3 colours not created as materials: the database holds the most of that type it can (32767)"}));
 }
 
+// The count tells colour lines as the reader does: a line's content ends at its first stored
+// NUL, and a colour line is one whose descrambled first character is a letter or digit. Lines
+// run across the host's reads of 64 KiB, and one CR ends a read with its LF in the next.
 TEST_F(LeftOutTest, ColoursBeyondTheListsLastRowAreCounted) {
-  std::vector<std::string> lines{"#More colours than one list holds."};
-  for (int i = 1; i <= 32770; ++i) lines.push_back("C" + std::to_string(i) + "\t1\t2\t3");
-  UserScript script = Choose(ColourFile("many.pal", lines));
-  script.cancelDialog = true;
-  const ImportOutcome outcome = Import(script);
-  ASSERT_TRUE(outcome.dialog);
-  EXPECT_EQ(outcome.dialog->rows.size(), 32767u);
-  EXPECT_EQ(outcome.notices, (Notices{"the file holds 32770 colours; the list shows only the first 32767"}));
+  using testsupport::ScrambledLine;
+  const std::string colours = [] {
+    std::string bytes;
+    for (int i = 1; i <= 32767; ++i) bytes += ScrambledLine("C" + std::to_string(i) + "\t1\t2\t3") + "\r\n";
+    return bytes;
+  }();
+  struct Row {
+    const char* name;
+    std::string tail;  // stored lines after 32767 colour lines, each ending in its break
+    int extra;         // colours among them
+  };
+  const Row rows[] = {
+      {"colour lines", ScrambledLine("D1\t1\t2\t3") + "\r\n" + ScrambledLine("D2\t1\t2\t3"), 2},
+      {"a colour line with a NUL and bytes after it", ScrambledLine("D1\t1\t2\t3") + std::string("\0#junk", 6), 1},
+      {"a line that stores a NUL first", std::string("\0", 1) + ScrambledLine("D1\t1\t2\t3"), 0},
+      {"text and empty lines", ScrambledLine("#text") + "\r\r\n" + ScrambledLine("#D1\t1\t2\t3"), 0},
+      {"CR breaks only", ScrambledLine("D1\t1\t2\t3") + "\r" + ScrambledLine("D2\t1\t2\t3") + "\r", 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    // The first line's length puts one CR last in the host's first read of 64 KiB.
+    std::string bytes;
+    for (size_t pad = 0; bytes.size() <= 65536 || bytes[65535] != '\r'; ++pad) {
+      ASSERT_LT(pad, 64u);
+      bytes = ScrambledLine("#" + std::string(pad, 'x')) + "\r\n" + colours + row.tail;
+    }
+    ASSERT_EQ(bytes[65536], '\n');
+    UserScript script = Choose(RawFile("many.pal", bytes));
+    script.cancelDialog = true;
+    const ImportOutcome outcome = Import(script);
+    ASSERT_TRUE(outcome.dialog);
+    EXPECT_EQ(outcome.dialog->rows.size(), 32767u);
+    const Notices expected = row.extra == 0 ? Notices{}
+                                            : Notices{"the file holds " + std::to_string(32767 + row.extra) +
+                                                      " colours; the list shows only the first 32767"};
+    EXPECT_EQ(outcome.notices, expected);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Storage and lookups of the stand-in attribute database.
 #include "standin/attributes/AttributeDatabase.h"
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -13,11 +12,6 @@ constexpr size_t kReserveWholeTypeFrom = 1024;
 
 std::string_view RecordName(const AttributeRecord& record) {
   return std::string_view(record.name, strnlen(record.name, sizeof record.name));
-}
-
-void AttributeDatabase::TypeAttributes::IndexNames() {
-  byName.clear();
-  for (const AttributeRecord& record : records) byName.emplace(RecordName(record), record.index);
 }
 
 int32_t AttributeDatabase::Count(int32_t type) const {
@@ -33,31 +27,23 @@ const AttributeRecord* AttributeDatabase::Find(int32_t type, int32_t index) cons
 int32_t AttributeDatabase::Search(int32_t type, std::string_view name) const {
   const auto attributes = types_.find(type);
   if (attributes == types_.end()) return -1;
-  const auto found = attributes->second.byName.find(name);
-  return found == attributes->second.byName.end() ? -1 : found->second;
+  return attributes->second.byName.Find(attributes->second.records, name);
 }
 
 HostResult AttributeDatabase::Add(const AttributeRecord& record, int16_t* index) {
   TypeAttributes& attributes = types_[record.type];
   std::vector<AttributeRecord>& records = attributes.records;
   if (records.size() >= static_cast<size_t>(kMaxAttributesPerType)) return kAttributeTypeFull;
-  if (records.size() == records.capacity()) {
-    // A type that has grown large takes the room of the most it can hold at once: the records
-    // are not copied again at each doubling, and room not yet written costs no memory.
-    const bool whole = records.size() >= kReserveWholeTypeFrom;
-    records.reserve(whole ? static_cast<size_t>(kMaxAttributesPerType) : std::max<size_t>(1, 2 * records.size()));
-    if (whole) attributes.byName.reserve(static_cast<size_t>(kMaxAttributesPerType));
-    attributes.IndexNames();
-  }
-  // Stored first, so that the index takes the view of the stored name in its one lookup.
+  if (attributes.byName.Find(records, RecordName(record)) >= 0) return kAttributeNameTaken;
+  // A type that has grown large takes the room of the most it can hold at once: the records
+  // are not copied again at each doubling, and room not yet written costs no memory.
+  if (records.size() == records.capacity() && records.size() >= kReserveWholeTypeFrom)
+    records.reserve(kMaxAttributesPerType);
   const auto added = static_cast<int16_t>(records.size());
   AttributeRecord& stored = records.emplace_back(record);
   stored.index = added;
   stored.object = nullptr;
-  if (!attributes.byName.emplace(RecordName(stored), added).second) {
-    records.pop_back();
-    return kAttributeNameTaken;
-  }
+  attributes.byName.Insert(records, added);
   if (index != nullptr) *index = added;
   return 0;
 }
@@ -67,16 +53,16 @@ HostResult AttributeDatabase::Replace(const AttributeRecord& record) {
   if (attributes == types_.end() || record.index < 0 ||
       static_cast<size_t>(record.index) >= attributes->second.records.size())
     return kAttributeNotFound;
-  std::unordered_map<std::string_view, int16_t>& names = attributes->second.byName;
-  AttributeRecord& stored = attributes->second.records[static_cast<size_t>(record.index)];
-  const std::string_view newName = RecordName(record);
-  const bool renamed = newName != RecordName(stored);
-  if (renamed && names.count(newName) != 0) return kAttributeNameTaken;
-  // The index views the stored name, which the record is about to overwrite.
-  if (renamed) names.erase(RecordName(stored));
+  std::vector<AttributeRecord>& records = attributes->second.records;
+  NameIndex& names = attributes->second.byName;
+  AttributeRecord& stored = records[static_cast<size_t>(record.index)];
+  const bool renamed = RecordName(record) != RecordName(stored);
+  if (renamed && names.Find(records, RecordName(record)) >= 0) return kAttributeNameTaken;
+  // The index finds the record by the name it holds, which the new one is about to overwrite.
+  if (renamed) names.Erase(records, record.index);
   stored = record;
   stored.object = nullptr;
-  if (renamed) names.emplace(RecordName(stored), record.index);
+  if (renamed) names.Insert(records, record.index);
   return 0;
 }
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <map>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 #include "addon/host/HostRecords.h"
+#include "standin/attributes/NameIndex.h"
 
 namespace standin {
 
@@ -25,13 +25,6 @@ std::string_view RecordName(const AttributeRecord& record);
 
 class AttributeDatabase {
  public:
-  AttributeDatabase() = default;
-  // The name index views the stored records: a copy would view another database's.
-  AttributeDatabase(const AttributeDatabase&) = delete;
-  AttributeDatabase& operator=(const AttributeDatabase&) = delete;
-  AttributeDatabase(AttributeDatabase&&) = default;
-  AttributeDatabase& operator=(AttributeDatabase&&) = default;
-
   int32_t Count(int32_t type) const;
   // The stored attribute, or nullptr.
   const AttributeRecord* Find(int32_t type, int32_t index) const;
@@ -54,10 +47,7 @@ class AttributeDatabase {
  private:
   struct TypeAttributes {
     std::vector<AttributeRecord> records;
-    // Views of the records' own name fields, so that neither a search nor an addition makes a
-    // key of its own; made anew whenever the records move.
-    std::unordered_map<std::string_view, int16_t> byName;
-    void IndexNames();
+    NameIndex byName;
   };
 
   std::map<int32_t, TypeAttributes> types_;

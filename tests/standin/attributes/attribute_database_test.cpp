@@ -111,32 +111,39 @@ TEST(AttributeDatabase, ReplaceWritesOverByTypeAndIndexAndFollowsRenames) {
   EXPECT_EQ(database.Replace(missing), standin::kAttributeNotFound);
 }
 
-// The name index views the stored records: it must follow them when they move, as the type
-// grows past each room it had and then takes the room of the whole type, and when the
-// database itself is moved.
-TEST(AttributeDatabase, SearchFindsEveryNameAfterTheRecordsMoved) {
+// The name index finds a record again by the name it stores, through a table that grows and
+// that a rename takes a name out of: every name must stay findable as the type grows past
+// each room it had, after many renames have shifted other names back, in a copy and after
+// the database itself is moved.
+TEST(AttributeDatabase, SearchFindsEveryNameThroughGrowthRenamesCopiesAndMoves) {
   AttributeDatabase grown;
   constexpr int kCount = 3000;
+  const auto name = [](int i, bool renamed) { return (renamed ? "renamed " : "RAL ") + std::to_string(i); };
+  const auto isRenamed = [](int i) { return i % 3 == 1; };
   for (int i = 0; i < kCount; ++i) {
-    ASSERT_EQ(grown.Add(Named(kAttributeTypeMaterial, ("RAL " + std::to_string(i)).c_str())), 0);
-    if (i == 700) {
-      AttributeRecord renamed = Named(kAttributeTypeMaterial, "renamed");
-      renamed.index = 5;
-      ASSERT_EQ(grown.Replace(renamed), 0);
-    }
+    ASSERT_EQ(grown.Add(Named(kAttributeTypeMaterial, name(i, false).c_str())), 0);
+  }
+  for (int i = kCount - 1; i >= 0; --i) {
+    if (!isRenamed(i)) continue;
+    AttributeRecord renamed = Named(kAttributeTypeMaterial, name(i, true).c_str());
+    renamed.index = static_cast<int16_t>(i);
+    ASSERT_EQ(grown.Replace(renamed), 0);
   }
   AttributeRecord full{};
   full.type = kAttributeTypeMaterial;
   std::memset(full.name, 'f', sizeof full.name);
   ASSERT_EQ(grown.Add(full), 0);
-  const AttributeDatabase database = std::move(grown);
-  for (int i = 0; i < kCount; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(database.Search(kAttributeTypeMaterial, "RAL " + std::to_string(i)), i == 5 ? -1 : i);
+  const AttributeDatabase copy = grown;
+  const AttributeDatabase moved = std::move(grown);
+  for (const AttributeDatabase* database : {&copy, &moved}) {
+    for (int i = 0; i < kCount; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(database->Search(kAttributeTypeMaterial, name(i, false)), isRenamed(i) ? -1 : i);
+      EXPECT_EQ(database->Search(kAttributeTypeMaterial, name(i, true)), isRenamed(i) ? i : -1);
+    }
+    EXPECT_EQ(database->Search(kAttributeTypeMaterial, std::string(sizeof full.name, 'f')), kCount);
+    EXPECT_EQ(database->Count(kAttributeTypeMaterial), kCount + 1);
   }
-  EXPECT_EQ(database.Search(kAttributeTypeMaterial, "renamed"), 5);
-  EXPECT_EQ(database.Search(kAttributeTypeMaterial, std::string(sizeof full.name, 'f')), kCount);
-  EXPECT_EQ(database.Count(kAttributeTypeMaterial), kCount + 1);
 }
 
 TEST(AttributeDatabase, NameEndsAtTheFieldEvenWithoutTerminator) {

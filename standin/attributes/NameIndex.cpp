@@ -1,0 +1,65 @@
+// Linear probing, kept at most half full; erasing shifts back the records that probed past
+// the freed slot, so that no search ever stops short of its record.
+#include "standin/attributes/NameIndex.h"
+#include <functional>
+#include <utility>
+#include "standin/attributes/AttributeDatabase.h"
+
+namespace standin {
+
+namespace {
+constexpr size_t kFirstSlots = 16;
+}  // namespace
+
+size_t NameIndex::Home(std::string_view name) const {
+  return std::hash<std::string_view>{}(name) & (slots_.size() - 1);
+}
+
+int32_t NameIndex::Find(const std::vector<AttributeRecord>& records, std::string_view name) const {
+  if (slots_.empty()) return -1;
+  for (size_t slot = Home(name);; slot = Next(slot)) {
+    const int16_t index = slots_[slot];
+    if (index == kEmpty) return -1;
+    if (RecordName(records[static_cast<size_t>(index)]) == name) return index;
+  }
+}
+
+void NameIndex::Insert(const std::vector<AttributeRecord>& records, int16_t index) {
+  if (2 * (used_ + 1) > slots_.size()) Grow(records);
+  size_t slot = Home(RecordName(records[static_cast<size_t>(index)]));
+  while (slots_[slot] != kEmpty) slot = Next(slot);
+  slots_[slot] = index;
+  ++used_;
+}
+
+size_t NameIndex::SlotOf(const std::vector<AttributeRecord>& records, int16_t index) const {
+  size_t slot = Home(RecordName(records[static_cast<size_t>(index)]));
+  while (slots_[slot] != index) slot = Next(slot);
+  return slot;
+}
+
+void NameIndex::Erase(const std::vector<AttributeRecord>& records, int16_t index) {
+  size_t freed = SlotOf(records, index);
+  for (size_t slot = Next(freed); slots_[slot] != kEmpty; slot = Next(slot)) {
+    // A record stays where it is when its home lies cyclically after the freed slot and no
+    // later than its own slot: its search never passes the freed slot.
+    const size_t home = Home(RecordName(records[static_cast<size_t>(slots_[slot])]));
+    const bool stays = freed <= slot ? (freed < home && home <= slot) : (freed < home || home <= slot);
+    if (stays) continue;
+    slots_[freed] = slots_[slot];
+    freed = slot;
+  }
+  slots_[freed] = kEmpty;
+  --used_;
+}
+
+void NameIndex::Grow(const std::vector<AttributeRecord>& records) {
+  const std::vector<int16_t> old = std::move(slots_);
+  slots_.assign(old.empty() ? kFirstSlots : 2 * old.size(), kEmpty);
+  used_ = 0;
+  for (const int16_t index : old) {
+    if (index != kEmpty) Insert(records, index);
+  }
+}
+
+}  // namespace standin

@@ -14,6 +14,14 @@ std::string_view RecordName(const AttributeRecord& record) {
   return std::string_view(record.name, strnlen(record.name, sizeof record.name));
 }
 
+// Equal bytes up to the name's length hold no NUL when the name holds none, so the stored name
+// is exactly as long when it ends there.
+bool HasName(const AttributeRecord& record, std::string_view name) {
+  return name.size() <= sizeof record.name && std::memchr(name.data(), '\0', name.size()) == nullptr &&
+         std::memcmp(record.name, name.data(), name.size()) == 0 &&
+         (name.size() == sizeof record.name || record.name[name.size()] == '\0');
+}
+
 int32_t AttributeDatabase::Count(int32_t type) const {
   return static_cast<int32_t>(OfType(type).size());
 }
@@ -37,8 +45,10 @@ HostResult AttributeDatabase::Add(const AttributeRecord& record, int16_t* index)
   if (attributes.byName.Find(records, RecordName(record)) >= 0) return kAttributeNameTaken;
   // A type that has grown large takes the room of the most it can hold at once: the records
   // are not copied again at each doubling, and room not yet written costs no memory.
-  if (records.size() == records.capacity() && records.size() >= kReserveWholeTypeFrom)
+  if (records.size() == records.capacity() && records.size() >= kReserveWholeTypeFrom) {
     records.reserve(kMaxAttributesPerType);
+    attributes.byName.Reserve(records, kMaxAttributesPerType);
+  }
   const auto added = static_cast<int16_t>(records.size());
   AttributeRecord& stored = records.emplace_back(record);
   stored.index = added;
@@ -56,7 +66,7 @@ HostResult AttributeDatabase::Replace(const AttributeRecord& record) {
   std::vector<AttributeRecord>& records = attributes->second.records;
   NameIndex& names = attributes->second.byName;
   AttributeRecord& stored = records[static_cast<size_t>(record.index)];
-  const bool renamed = RecordName(record) != RecordName(stored);
+  const bool renamed = !HasName(stored, RecordName(record));
   if (renamed && names.Find(records, RecordName(record)) >= 0) return kAttributeNameTaken;
   // The index finds the record by the name it holds, which the new one is about to overwrite.
   if (renamed) names.Erase(records, record.index);

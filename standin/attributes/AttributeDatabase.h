@@ -22,6 +22,8 @@ constexpr int32_t kMaxAttributesPerType = 32767;
 
 // The name of a record: its text up to the terminator, never past the name field.
 std::string_view RecordName(const AttributeRecord& record);
+// Whether that name is `name`, without measuring the stored one first.
+bool HasName(const AttributeRecord& record, std::string_view name);
 
 class AttributeDatabase {
  public:

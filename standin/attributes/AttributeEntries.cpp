@@ -23,6 +23,7 @@ HostResult Guarded(Work work) {
 
 // `record` is the record after the call.
 void TraceRecordCall(int32_t entry, const AttributeRecord& record, int16_t index, HostResult result) {
+  if (!AttributeCallsTraced()) return;
   AttributeCall call;
   call.entry = entry;
   call.type = record.type;

@@ -47,6 +47,8 @@ void ClearAttributeTrace() { Trace().clear(); }
 
 void TraceAttributeCalls(bool on) { tracing = on; }
 
+bool AttributeCallsTraced() { return tracing; }
+
 void RecordAttributeCall(AttributeCall call) {
   if (tracing) Trace().push_back(std::move(call));
 }

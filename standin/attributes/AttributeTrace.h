@@ -47,6 +47,7 @@ void ClearAttributeTrace();
 // Calls are traced unless a host that never shows the trace turns it off: a whole import
 // makes three lines a colour.
 void TraceAttributeCalls(bool on);
+bool AttributeCallsTraced();
 void RecordAttributeCall(AttributeCall call);
 
 }  // namespace standin

@@ -20,12 +20,12 @@ int32_t NameIndex::Find(const std::vector<AttributeRecord>& records, std::string
   for (size_t slot = Home(name);; slot = Next(slot)) {
     const int16_t index = slots_[slot];
     if (index == kEmpty) return -1;
-    if (RecordName(records[static_cast<size_t>(index)]) == name) return index;
+    if (HasName(records[static_cast<size_t>(index)], name)) return index;
   }
 }
 
 void NameIndex::Insert(const std::vector<AttributeRecord>& records, int16_t index) {
-  if (2 * (used_ + 1) > slots_.size()) Grow(records);
+  if (2 * (used_ + 1) > slots_.size()) Rehash(records, slots_.empty() ? kFirstSlots : 2 * slots_.size());
   size_t slot = Home(RecordName(records[static_cast<size_t>(index)]));
   while (slots_[slot] != kEmpty) slot = Next(slot);
   slots_[slot] = index;
@@ -53,9 +53,15 @@ void NameIndex::Erase(const std::vector<AttributeRecord>& records, int16_t index
   --used_;
 }
 
-void NameIndex::Grow(const std::vector<AttributeRecord>& records) {
+void NameIndex::Reserve(const std::vector<AttributeRecord>& records, size_t count) {
+  size_t slots = kFirstSlots;
+  while (slots < 2 * count) slots *= 2;
+  if (slots > slots_.size()) Rehash(records, slots);
+}
+
+void NameIndex::Rehash(const std::vector<AttributeRecord>& records, size_t slots) {
   const std::vector<int16_t> old = std::move(slots_);
-  slots_.assign(old.empty() ? kFirstSlots : 2 * old.size(), kEmpty);
+  slots_.assign(slots, kEmpty);
   used_ = 0;
   for (const int16_t index : old) {
     if (index != kEmpty) Insert(records, index);

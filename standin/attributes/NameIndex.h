@@ -17,13 +17,15 @@ class NameIndex {
   void Insert(const std::vector<AttributeRecord>& records, int16_t index);
   // Forgets records[index], which must still hold the name it was indexed under.
   void Erase(const std::vector<AttributeRecord>& records, int16_t index);
+  // Takes the room for `count` records at once, so that it does not grow again until then.
+  void Reserve(const std::vector<AttributeRecord>& records, size_t count);
 
  private:
   static constexpr int16_t kEmpty = -1;
   size_t Home(std::string_view name) const;
   size_t Next(size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
   size_t SlotOf(const std::vector<AttributeRecord>& records, int16_t index) const;
-  void Grow(const std::vector<AttributeRecord>& records);
+  void Rehash(const std::vector<AttributeRecord>& records, size_t slots);
 
   std::vector<int16_t> slots_;  // a power of two of them, at most half used
   size_t used_ = 0;

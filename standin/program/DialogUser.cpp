@@ -36,11 +36,7 @@ std::optional<DialogOutcome> TakeDialogOutcome() {
   DialogReport report = TakeLastModalDialog();
   DialogOutcome outcome;
   if (report.itemTexts.size() > kInfoItemIndex) outcome.info = std::move(report.itemTexts[kInfoItemIndex]);
-  outcome.rows.reserve(report.rows.size());
-  for (DialogRowReport& row : report.rows) {
-    DialogRow& shown = outcome.rows.emplace_back(DialogRow{std::move(row.text), std::nullopt});
-    if (row.painted) shown.swatch = row.swatch;
-  }
+  outcome.rows = std::move(report.rows);
   outcome.selected = std::move(report.selectedRows);
   outcome.unmatchedNames = std::move(report.unmatchedNames);
   outcome.accepted = report.response == kDialogAccept;

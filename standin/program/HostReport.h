@@ -9,16 +9,15 @@
 #include <string_view>
 #include <vector>
 #include "standin/base/StandinControl.h"
+#include "standin/toolkit/DialogScript.h"
 #include "standin/program/AddOnSession.h"
 #include "standin/program/HostApplication.h"
 
 namespace standin::host {
 
-// A row as the host sees it: its text and the swatch the add-on paints for it.
-struct DialogRow {
-  std::string name;
-  std::optional<uint32_t> swatch;  // 0x00BBGGRR at the centre of the row's painted swatch cell
-};
+// A row as the host sees it: its text and the swatch the add-on paints for it, 0x00BBGGRR at
+// the centre of the row's painted swatch cell; as the toolkit reports it.
+using DialogRow = DialogRowReport;
 
 struct DialogOutcome {
   std::string info;

@@ -144,7 +144,7 @@ void WriteDialog(const DialogOutcome& dialog, bool colour, Line& line) {
     } else {
       line << "(no swatch)";
     }
-    line << "  " << Cp1251Text{row.name};
+    line << "  " << Cp1251Text{row.text};
     line.End();
   }
 }

@@ -3,6 +3,7 @@
 // standin::AnswerAlert.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 #include "addon/host/HostApi.h"
@@ -46,9 +47,9 @@ HOST_API void ClearDialogScript();
 // A row as the dialog left it. Its swatch is painted afresh for the report, whether the row
 // was ever in view or not.
 struct DialogRowReport {
-  std::string text;         // the text of the row's searched column
-  bool painted = false;     // its first owner-drawn cell could be painted at the close
-  COLORREF swatch = 0;      // the colour at that cell's centre, when painted
+  std::string text;                // the text of the row's searched column
+  std::optional<COLORREF> swatch;  // the colour at the centre of its first owner-drawn cell,
+                                   // when that could be painted at the close
 };
 
 // One column of the list box as the dialog left it set up.

@@ -94,13 +94,13 @@ void ClearDialogReports() {
 
 namespace toolkit {
 
+// The row's state is changed where it lies: selecting all of 32,767 rows clicks every one.
 void ClickRow(HostMultiSelListBox& list, int16_t row, bool selected) {
-  if (row < 1 || row > list.GetItemCount() || list.IsItemSelected(row) == selected) return;
-  if (selected) {
-    list.SelectItem(row);
-  } else {
-    list.DeselectItem(row);
-  }
+  ListBoxState* state = ListOf(list);
+  if (state == nullptr || row < 1 || static_cast<size_t>(row) > state->rows.size()) return;
+  bool& rowSelected = state->rows[static_cast<size_t>(row) - 1].selected;
+  if (rowSelected == selected) return;
+  rowSelected = selected;
   const HostListBoxSelectionEvent event{&list, row};
   HostToolkitAccess::Dispatch<HostListBoxObserver>(
       list, [&](HostListBoxObserver& observer) { observer.ListBoxSelectionChanged(event); });
@@ -209,8 +209,7 @@ void RecordReport(HostDialog& dialog, DialogReport report) {
       const int16_t row = static_cast<int16_t>(r);
       DialogRowReport rowReport;
       rowReport.text = list->GetItemText(row, list->GetSearchColumn());
-      rowReport.painted = static_cast<size_t>(r) <= swatches.size();
-      if (rowReport.painted) rowReport.swatch = swatches[r - 1];
+      if (static_cast<size_t>(r) <= swatches.size()) rowReport.swatch = swatches[r - 1];
       report.rows.push_back(std::move(rowReport));
       if (list->IsItemSelected(row)) report.selectedRows.push_back(row);
     }

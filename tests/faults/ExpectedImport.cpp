@@ -80,7 +80,7 @@ void CheckDialog(const standin::host::ImportOutcome& outcome, const Expectation&
   ASSERT_TRUE(outcome.dialog);
   const std::vector<std::string> rows = RowNames();
   std::vector<std::string> shown;
-  for (const standin::host::DialogRow& row : outcome.dialog->rows) shown.push_back(row.name);
+  for (const standin::host::DialogRow& row : outcome.dialog->rows) shown.push_back(row.text);
   EXPECT_EQ(shown, rows);
   EXPECT_EQ(outcome.dialog->selected, PickedRows(rows));
   EXPECT_TRUE(outcome.dialog->accepted);

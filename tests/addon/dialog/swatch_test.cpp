@@ -107,7 +107,7 @@ TEST_F(SwatchTest, ARowBeyondTheColourListGetsTheFrameOnlyAndTheDialogGoesOn) {
   }
   const standin::DialogReport& report = standin::LastModalDialog();
   ASSERT_EQ(report.rows.size(), 2u);
-  EXPECT_TRUE(report.rows[0].painted);
+  EXPECT_TRUE(report.rows[0].swatch.has_value());
   EXPECT_EQ(report.rows[0].swatch, kWrapped);
 }
 

@@ -45,7 +45,7 @@ TEST_F(ViewTest, TheRowsInViewArePaintedAndTheReportHasEveryRowsSwatch) {
       if (inView) {
         EXPECT_EQ(kept, colour) << "row " << r;
       }
-      EXPECT_TRUE(report.rows[r - 1].painted) << "row " << r;
+      EXPECT_TRUE(report.rows[r - 1].swatch.has_value()) << "row " << r;
       EXPECT_EQ(report.rows[r - 1].swatch, colour) << "row " << r;
     }
   }

@@ -53,11 +53,15 @@ TEST(AttributeDatabase, SearchMatchesTypeAndExactName) {
       {kAttributeTypeMaterial, "ral 1000", -1}, {kAttributeTypeMaterial, "RAL 100", -1},
       {kAttributeTypeMaterial, "RAL 1000 ", -1}, {kAttributeTypeMaterial, "RAL 2000", -1},
       {kAttributeTypeFill, "RAL 2000", 0},       {kAttributeTypeFill, "RAL 1000", -1},
+      {kAttributeTypeMaterial, "", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " of type " + std::to_string(c.type));
     EXPECT_EQ(database.Search(c.type, c.name), c.index);
   }
+  // A name is its bytes up to the terminator: a text holding a NUL names nothing stored.
+  EXPECT_EQ(database.Search(kAttributeTypeMaterial, std::string("RAL 1000\0", 9)), -1);
+  EXPECT_EQ(database.Search(kAttributeTypeMaterial, std::string("RAL 1000\0x", 10)), -1);
 }
 
 TEST(AttributeDatabase, StoredCopyHasItsIndexAndNoObject) {

@@ -59,7 +59,7 @@ TEST_F(ImportTest, RowsShowTheirNamesAndTheSwatchesAsPainted) {
     SCOPED_TRACE(i);
     const Row& want = expected[i == 0 || !swapped ? i : 3 - i];
     const standin::host::DialogRow& row = outcome.dialog->rows[i];
-    EXPECT_EQ(row.name, want.name);
+    EXPECT_EQ(row.text, want.name);
     EXPECT_EQ(row.swatch, want.swatch);
   }
 }
@@ -71,7 +71,7 @@ TEST_F(ImportTest, EveryRowHasItsSwatchInTheReportWhetherInViewOrNot) {
   ASSERT_EQ(outcome.dialog->rows.size(), 40u);
   for (uint32_t i = 0; i < 40; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(outcome.dialog->rows[i].name, "C" + std::to_string(100 + i));
+    EXPECT_EQ(outcome.dialog->rows[i].text, "C" + std::to_string(100 + i));
     EXPECT_EQ(outcome.dialog->rows[i].swatch, i);  // channels (i, 0, 0)
   }
 }

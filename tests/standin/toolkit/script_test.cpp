@@ -66,7 +66,7 @@ TEST_F(ScriptTest, ReportHoldsTheDialogAsItClosed) {
   EXPECT_EQ(report.itemTexts[2], "shown");
   ASSERT_EQ(report.rows.size(), 3u);
   EXPECT_EQ(report.rows[1].text, "beta");
-  EXPECT_FALSE(report.rows[1].painted);  // no owner-drawn column
+  EXPECT_FALSE(report.rows[1].swatch.has_value());  // no owner-drawn column
   EXPECT_EQ(report.selectedRows, std::vector<int16_t>{2});
   EXPECT_EQ(report.unmatchedNames, std::vector<std::string>{"delta"});
 }

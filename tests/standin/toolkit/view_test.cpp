@@ -155,7 +155,7 @@ TEST_F(ViewTest, TheReportPaintsEveryRowAfreshAndKeepsNothingOfIt) {
   ASSERT_EQ(report.rows.size(), static_cast<size_t>(kRows));
   for (int16_t r = 1; r <= kRows; ++r) {
     SCOPED_TRACE(r);
-    EXPECT_TRUE(report.rows[r - 1].painted);
+    EXPECT_TRUE(report.rows[r - 1].swatch.has_value());
     EXPECT_EQ(report.rows[r - 1].swatch, RowPainter::ColourOf(r, 1));
   }
   // The rows never in view still have no cell of their own.
@@ -183,7 +183,7 @@ TEST_F(ViewTest, WithoutAnOwnerDrawnColumnTheReportHasNoSwatches) {
   EXPECT_TRUE(painter.paintedClosing.empty());
   const standin::DialogReport& report = standin::LastModalDialog();
   ASSERT_EQ(report.rows.size(), static_cast<size_t>(kRows));
-  for (const standin::DialogRowReport& row : report.rows) EXPECT_FALSE(row.painted);
+  for (const standin::DialogRowReport& row : report.rows) EXPECT_FALSE(row.swatch.has_value());
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 // Storage and printing of the attribute entry trace.
 #include "standin/attributes/AttributeTrace.h"
-#include <algorithm>
-#include <cstring>
 #include <iomanip>
 #include <utility>
 
@@ -14,12 +12,6 @@ AttributeCalls& Trace() {
 }
 bool tracing = true;
 }  // namespace
-
-// A record's name is never longer than its field; a longer text is cut to the field.
-TracedName::TracedName(std::string_view text) {
-  length_ = static_cast<uint8_t>(std::min(text.size(), sizeof bytes_));
-  std::memcpy(bytes_, text.data(), length_);
-}
 
 bool AttributeCall::operator==(const AttributeCall& other) const {
   return entry == other.entry && type == other.type && index == other.index && name == other.name &&

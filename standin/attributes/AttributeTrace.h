@@ -6,29 +6,15 @@
 #include <string_view>
 #include <deque>
 #include "addon/host/HostRecords.h"
+#include "standin/attributes/StoredName.h"
 
 namespace standin {
-
-// A record's name as a trace line keeps it: inside the line, in the room of the record's own
-// name field, so that a trace of tens of thousands of calls makes no heap block per line.
-class TracedName {
- public:
-  TracedName() = default;
-  TracedName(std::string_view text);  // implicit: tests and callers give names as text
-  TracedName(const char* text) : TracedName(std::string_view(text)) {}
-  std::string_view View() const { return {bytes_, length_}; }
-  bool operator==(const TracedName& other) const { return View() == other.View(); }
-
- private:
-  char bytes_[sizeof AttributeRecord::name] = {};
-  uint8_t length_ = 0;
-};
 
 struct AttributeCall {
   int32_t entry = 0;   // 90 count, 91 get, 93 create, 94 modify, 96 search
   int32_t type = 0;
   int16_t index = 0;   // the record's index after the call; for create the index given
-  TracedName name;     // the record's name after the call; empty for count
+  StoredName name;     // the record's name after the call; empty for count
   int16_t count = 0;   // count only: the count delivered
   HostResult result = 0;
 

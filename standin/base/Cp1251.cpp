@@ -75,7 +75,7 @@ bool NextUtf8(const std::string& text, size_t* pos, char32_t* ch) {
 }
 }  // namespace
 
-std::string Cp1251ToUtf8(const std::string& text) {
+std::string Cp1251ToUtf8(std::string_view text) {
   std::string out(text.size() * kUtf8BytesPerCp1251Byte, '\0');
   out.resize(static_cast<size_t>(WriteCp1251AsUtf8(text, &out[0]) - out.data()));
   return out;

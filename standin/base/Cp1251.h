@@ -7,7 +7,7 @@
 
 namespace standin {
 // Every byte has a character; the one undefined byte, 0x98, becomes U+FFFD.
-HOST_API std::string Cp1251ToUtf8(const std::string& text);
+HOST_API std::string Cp1251ToUtf8(std::string_view text);
 // The most bytes of UTF-8 that one byte of code page 1251 becomes.
 constexpr size_t kUtf8BytesPerCp1251Byte = 3;
 // The same, written at `out`, which has room for kUtf8BytesPerCp1251Byte bytes a byte of the

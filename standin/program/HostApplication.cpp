@@ -99,7 +99,7 @@ HostResult HostApplication::ModifyAttribute(HostContext context, AttributeRecord
 }
 
 void HostApplication::NoteWritten(const AttributeRecord& record, int16_t index, bool created) {
-  WrittenMaterial written{index, std::string(RecordName(record)), created, {}, {}, record.fillIndex};
+  WrittenMaterial written{index, RecordName(record), created, {}, {}, record.fillIndex};
   std::copy(std::begin(record.surfaceRgb), std::end(record.surfaceRgb), written.surfaceRgb);
   std::copy(std::begin(record.specularRgb), std::end(record.specularRgb), written.specularRgb);
   written_.push_back(std::move(written));

@@ -9,6 +9,7 @@
 #include <vector>
 #include "addon/host/HostRecords.h"
 #include "standin/attributes/AttributeDatabase.h"
+#include "standin/attributes/StoredName.h"
 
 namespace standin::host {
 
@@ -16,7 +17,7 @@ namespace standin::host {
 // of the AttributeRecord fields they come from.
 struct WrittenMaterial {
   int16_t index;
-  std::string name;
+  StoredName name;
   bool created;  // false: modified
   double surfaceRgb[3];
   double specularRgb[3];

@@ -101,7 +101,7 @@ json Row(const DialogRow& row) {
 }
 
 json Material(const WrittenMaterial& m) {
-  return {{"index", m.index}, {"name", Cp1251ToUtf8(m.name)}, {"action", m.created ? "created" : "modified"},
+  return {{"index", m.index}, {"name", Cp1251ToUtf8(m.name.View())}, {"action", m.created ? "created" : "modified"},
           {"color", Colour(m.surfaceRgb)}, {"color2", Colour(m.specularRgb)}, {"type4", m.fillIndex}};
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 // A code page 1251 text, written as UTF-8.
 struct Cp1251Text {
-  const std::string& cp1251;
+  std::string_view cp1251;
 };
 
 // Lines are gathered in one buffer, into which every piece is written straight, and go out
@@ -165,7 +165,7 @@ void WriteReportText(const HostReport& report, bool colour, std::ostream& out) {
   line.End();
   for (const WrittenMaterial& m : report.import.materials) {
     line << "  " << (m.created ? "created " : "modified") << "  #" << int64_t{m.index} << "  "
-         << Cp1251Text{m.name} << "  (" << m.surfaceRgb[0] << ", " << m.surfaceRgb[1] << ", "
+         << Cp1251Text{m.name.View()} << "  (" << m.surfaceRgb[0] << ", " << m.surfaceRgb[1] << ", "
          << m.surfaceRgb[2] << ")  fill " << int64_t{m.fillIndex};
     line.End();
   }

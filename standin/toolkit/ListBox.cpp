@@ -115,7 +115,8 @@ void HostMultiSelListBox::SetItemText(int16_t item, int16_t column, const char* 
   if (!HasRow(list, item) || !HasColumn(list, column)) return;
   std::vector<std::string>& texts = list->rows[item - 1].texts;
   if (texts.size() < static_cast<size_t>(column)) texts.resize(static_cast<size_t>(column));
-  texts[column - 1] = text != nullptr ? text : "";
+  // A text made to its own length: assigned into an empty string it would take room to grow.
+  texts[column - 1] = std::string(text != nullptr ? text : "");
 }
 
 const char* HostMultiSelListBox::GetItemText(int16_t item, int16_t column) const {

@@ -207,8 +207,7 @@ void RecordReport(HostDialog& dialog, DialogReport report) {
     report.rows.reserve(static_cast<size_t>(list->GetItemCount()));
     for (int32_t r = 1; r <= list->GetItemCount(); ++r) {
       const int16_t row = static_cast<int16_t>(r);
-      DialogRowReport rowReport;
-      rowReport.text = list->GetItemText(row, list->GetSearchColumn());
+      DialogRowReport rowReport{std::string(list->GetItemText(row, list->GetSearchColumn())), std::nullopt};
       if (static_cast<size_t>(r) <= swatches.size()) rowReport.swatch = swatches[r - 1];
       report.rows.push_back(std::move(rowReport));
       if (list->IsItemSelected(row)) report.selectedRows.push_back(row);

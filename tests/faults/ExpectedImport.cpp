@@ -67,7 +67,7 @@ void CheckWritten(const standin::host::WrittenMaterials& written,
   ASSERT_EQ(written.size(), writes.size());
   for (size_t i = 0; i < writes.size(); ++i) {
     SCOPED_TRACE(writes[i].name);
-    EXPECT_EQ(written[i].name, writes[i].name);
+    EXPECT_EQ(written[i].name.View(), writes[i].name);
     EXPECT_EQ(written[i].index, writes[i].index);
     EXPECT_EQ(written[i].created, writes[i].created);
     EXPECT_EQ(written[i].fillIndex, type4);

@@ -103,7 +103,7 @@ TEST_F(ImportTest, AnswersInTheDialogDecideWhatIsWritten) {
     ASSERT_TRUE(outcome.dialog);
     EXPECT_EQ(outcome.dialog->accepted, !row.cancel);
     std::vector<std::string> written;
-    for (const auto& material : outcome.materials) written.push_back(material.name);
+    for (const auto& material : outcome.materials) written.emplace_back(material.name.View());
     EXPECT_EQ(written, row.written);
     if (row.written.empty()) {
       EXPECT_EQ(CallsOf(93) + CallsOf(94) + CallsOf(96), 0);

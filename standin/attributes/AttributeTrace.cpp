@@ -6,8 +6,8 @@
 namespace standin {
 
 namespace {
-AttributeCalls& Trace() {
-  static AttributeCalls trace;
+std::vector<AttributeCall>& Trace() {
+  static std::vector<AttributeCall> trace;
   return trace;
 }
 bool tracing = true;
@@ -33,7 +33,7 @@ std::ostream& operator<<(std::ostream& out, const AttributeCall& call) {
   return out;
 }
 
-const AttributeCalls& AttributeTrace() { return Trace(); }
+const std::vector<AttributeCall>& AttributeTrace() { return Trace(); }
 
 void ClearAttributeTrace() { Trace().clear(); }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string_view>
-#include <deque>
+#include <vector>
 #include "addon/host/HostRecords.h"
 #include "standin/attributes/StoredName.h"
 
@@ -24,11 +24,7 @@ struct AttributeCall {
 
 std::ostream& operator<<(std::ostream& out, const AttributeCall& call);
 
-// The lines grow in blocks of their own, never moved: a trace of a whole import of tens of
-// thousands of colours is not copied at each doubling, nor held twice while it grows.
-using AttributeCalls = std::deque<AttributeCall>;
-
-const AttributeCalls& AttributeTrace();
+const std::vector<AttributeCall>& AttributeTrace();
 void ClearAttributeTrace();
 // Calls are traced unless a host that never shows the trace turns it off: a whole import
 // makes three lines a colour.

@@ -18,7 +18,7 @@
 
 class MaterialWriterTest : public ::testing::Test {
  protected:
-  using Calls = standin::AttributeCalls;
+  using Calls = std::vector<standin::AttributeCall>;
 
   void SetUp() override {
     ForgetType4IndexSearch();

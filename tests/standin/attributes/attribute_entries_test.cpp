@@ -72,7 +72,7 @@ TEST_F(AttributeEntriesTest, SearchLeavesTheRecordSoThatGetFetchesTheMaterial) {
   EXPECT_EQ(object->index(), 1);
   delete record.object;
   EXPECT_EQ(standin::AttributeTrace(),
-            (standin::AttributeCalls{Call(kEntryAttributeSearch, kAttributeTypeMaterial, 1, "RAL 6000", 0),
+            (std::vector<AttributeCall>{Call(kEntryAttributeSearch, kAttributeTypeMaterial, 1, "RAL 6000", 0),
                                         Call(kEntryAttributeGet, kAttributeTypeMaterial, 1, "RAL 6000", 0)}));
 }
 

@@ -69,6 +69,15 @@ TEST_F(ScriptTest, ReportHoldsTheDialogAsItClosed) {
   EXPECT_FALSE(report.rows[1].swatch.has_value());  // no owner-drawn column
   EXPECT_EQ(report.selectedRows, std::vector<int16_t>{2});
   EXPECT_EQ(report.unmatchedNames, std::vector<std::string>{"delta"});
+
+  // Taken, the report leaves the one of a dialog not shown behind; the count stays.
+  const standin::DialogReport taken = standin::TakeLastModalDialog();
+  EXPECT_TRUE(taken.shown);
+  ASSERT_EQ(taken.rows.size(), 3u);
+  EXPECT_EQ(taken.rows[1].text, "beta");
+  EXPECT_FALSE(standin::LastModalDialog().shown);
+  EXPECT_TRUE(standin::LastModalDialog().rows.empty());
+  EXPECT_EQ(standin::ModalDialogsRun(), 1);
 }
 
 // With a screen the run is the screen's: it is handed the script, the dialog ends as the

@@ -51,7 +51,7 @@ void HostMultiSelListBox::SetColumnCount(int16_t count) {
   if (list == nullptr || count < 0) return;
   list->columns.resize(static_cast<size_t>(count));
   for (Row& row : list->rows) {
-    if (row.texts.size() > list->columns.size()) row.texts.resize(list->columns.size());
+    row.texts.Keep(list->columns.size());
     if (row.cells.size() > list->columns.size()) row.cells.resize(list->columns.size());
   }
 }
@@ -113,17 +113,13 @@ bool HostMultiSelListBox::IsSeparator(int16_t item) const {
 void HostMultiSelListBox::SetItemText(int16_t item, int16_t column, const char* text) {
   ListBoxState* list = standin::toolkit::ListOf(*this);
   if (!HasRow(list, item) || !HasColumn(list, column)) return;
-  std::vector<std::string>& texts = list->rows[item - 1].texts;
-  if (texts.size() < static_cast<size_t>(column)) texts.resize(static_cast<size_t>(column));
-  // A text made to its own length: assigned into an empty string it would take room to grow.
-  texts[column - 1] = std::string(text != nullptr ? text : "");
+  list->rows[item - 1].texts.Set(static_cast<size_t>(column), text != nullptr ? text : "");
 }
 
 const char* HostMultiSelListBox::GetItemText(int16_t item, int16_t column) const {
   const ListBoxState* list = standin::toolkit::ListOf(*this);
   if (!HasRow(list, item) || column < 1) return "";
-  const std::vector<std::string>& texts = list->rows[item - 1].texts;
-  return static_cast<size_t>(column) <= texts.size() ? texts[column - 1].c_str() : "";
+  return list->rows[item - 1].texts.Get(static_cast<size_t>(column));
 }
 
 void HostMultiSelListBox::DisableDraw() {

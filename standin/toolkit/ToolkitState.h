@@ -12,6 +12,7 @@
 #include "standin/toolkit/DialogLayout.h"
 #include "standin/toolkit/DialogScript.h"
 #include "standin/toolkit/PaintedCell.h"
+#include "standin/toolkit/RowTexts.h"
 
 namespace standin::toolkit {
 
@@ -21,7 +22,7 @@ using Column = DialogColumnReport;
 struct Row {
   bool separator = false;
   bool selected = false;
-  std::vector<std::string> texts;  // by column, grown as texts are set
+  RowTexts texts;                  // by column, grown as texts are set
   std::vector<PaintedCell> cells;  // by column, grown as cells are painted
 };
 

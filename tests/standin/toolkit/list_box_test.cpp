@@ -28,6 +28,44 @@ TEST_F(ListBoxTest, TextsAreKeptByRowAndColumnWithinBounds) {
   EXPECT_EQ(bound.list.GetItemCount(), 2);
 }
 
+// A row keeps its texts together: setting one column in any order, over a longer or shorter
+// text, or to nothing, leaves the others as they were; fewer columns drop the texts beyond.
+TEST_F(ListBoxTest, EachColumnKeepsItsOwnTextWhateverTheOthersDo) {
+  BoundDialog bound;
+  bound.list.SetColumnCount(4);
+  bound.list.AppendItem();
+  const auto texts = [&] {
+    std::vector<std::string> shown;
+    for (int16_t column = 1; column <= 4; ++column) shown.emplace_back(bound.list.GetItemText(1, column));
+    return shown;
+  };
+  struct Step {
+    int16_t column;
+    const char* text;
+    std::vector<std::string> after;
+  };
+  const Step steps[] = {
+      {3, "third", {"", "", "third", ""}},
+      {1, "first", {"first", "", "third", ""}},
+      {3, "a longer third", {"first", "", "a longer third", ""}},
+      {4, "4", {"first", "", "a longer third", "4"}},
+      {3, "", {"first", "", "", "4"}},
+      {2, "two", {"first", "two", "", "4"}},
+      {1, nullptr, {"", "two", "", "4"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::to_string(step.column) + ": " + (step.text != nullptr ? step.text : "(null)"));
+    bound.list.SetItemText(1, step.column, step.text);
+    EXPECT_EQ(texts(), step.after);
+  }
+  bound.list.SetColumnCount(2);
+  bound.list.SetColumnCount(4);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"", "two", "", ""}));
+  bound.list.SetColumnCount(0);
+  bound.list.SetColumnCount(4);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"", "", "", ""}));
+}
+
 TEST_F(ListBoxTest, SelectedItemsComeInRowOrderUpToTheGivenCount) {
   BoundDialog bound;
   for (int i = 0; i < 6; ++i) bound.list.AppendItem();

@@ -53,12 +53,21 @@ void Line(HDC dc, int colourIndex, int32_t x0, int32_t y0, int32_t x1, int32_t y
   win32standin::PutRect(dc, left, top, right, bottom, GetSysColor(colourIndex));
 }
 
-}  // namespace
+// Whether any pixel of the band two pixels wide along the rectangle's sides, where every line
+// lies, is in the buffer: a buffer wholly inside the band, as the one-pixel cell in which a
+// host reads back a swatch's centre, or wholly outside the rectangle, gets no line.
+bool BorderInBuffer(HDC dc, const RECT& r) {
+  const int32_t left = r.left + dc->originX;
+  const int32_t top = r.top + dc->originY;
+  const int32_t right = r.right + dc->originX;
+  const int32_t bottom = r.bottom + dc->originY;
+  const bool outside = right <= 0 || bottom <= 0 || left >= dc->width || top >= dc->height;
+  const bool within = left + 2 <= 0 && top + 2 <= 0 && right - 2 >= dc->width && bottom - 2 >= dc->height;
+  return !outside && !within;
+}
 
-extern "C" BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags) {
-  if (dc == nullptr || rect == nullptr || (flags & ~kSupportedFlags) != 0) return FALSE;
-  const UINT borders = edge & (kOuter | kInner);
-  const RECT r = *rect;
+// The edge's lines, outer and inner, of the sides in `flags`.
+void DrawLines(HDC dc, const RECT& r, UINT borders, UINT flags) {
   // Where two drawn sides meet, the inner line stops one pixel short of the corner.
   const int32_t leftBottom = (flags & BF_BOTTOMLEFT) == BF_BOTTOMLEFT ? 1 : 0;
   const int32_t rightTop = (flags & BF_TOPRIGHT) == BF_TOPRIGHT ? 1 : 0;
@@ -83,6 +92,14 @@ extern "C" BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags) {
   if (flags & BF_RIGHT)
     Line(dc, kRightBottomInner[borders], r.right - 2, r.top + rightTop, r.right - 2,
          r.bottom - rightBottom);
+}
+
+}  // namespace
+
+extern "C" BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags) {
+  if (dc == nullptr || rect == nullptr || (flags & ~kSupportedFlags) != 0) return FALSE;
+  const UINT borders = edge & (kOuter | kInner);
+  if (BorderInBuffer(dc, *rect)) DrawLines(dc, *rect, borders, flags);
 
   if (flags & BF_ADJUST) {
     const int32_t width = (kLeftTopOuter[borders] != kNone ? 1 : 0) +

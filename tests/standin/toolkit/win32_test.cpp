@@ -44,6 +44,32 @@ TEST(Win32Test, SunkenEdgePaintsTheClassicColoursWithWindowsCorners) {
   }
 }
 
+// A canvas showing only part of the rectangle, as the one-pixel cell in which a host reads
+// back a swatch's centre, gets the edge's pixels that fall in it and no others, wherever it
+// lies: inside the frame, across it or outside.
+TEST(Win32Test, AnEdgeSeenThroughASmallCanvasIsTheSameEdge) {
+  constexpr int32_t kWidth = 52, kHeight = 20;
+  const RECT frame{11, 2, 41, 18};
+  standin::CellCanvas whole(kWidth, kHeight);
+  RECT adjusted = frame;
+  ASSERT_TRUE(DrawEdge(whole.dc(), &adjusted, EDGE_SUNKEN, BF_RECT | BF_ADJUST));
+  for (const int32_t size : {1, 3}) {
+    for (int32_t y = 0; y + size <= kHeight; ++y) {
+      for (int32_t x = 0; x + size <= kWidth; ++x) {
+        standin::CellCanvas part(size, size, -x, -y);
+        RECT rect = frame;
+        ASSERT_TRUE(DrawEdge(part.dc(), &rect, EDGE_SUNKEN, BF_RECT | BF_ADJUST));
+        ASSERT_EQ(std::memcmp(&rect, &adjusted, sizeof rect), 0);
+        for (int32_t dy = 0; dy < size; ++dy) {
+          for (int32_t dx = 0; dx < size; ++dx)
+            ASSERT_EQ(part.Pixel(x + dx, y + dy), whole.Pixel(x + dx, y + dy))
+                << "canvas of " << size << " at " << x << "," << y << ", pixel " << x + dx << "," << y + dy;
+        }
+      }
+    }
+  }
+}
+
 TEST(Win32Test, FillRectPaintsRightAndBottomExclusiveAndClipsToTheCanvas) {
   standin::CellCanvas canvas(10, 10, 2, 2);  // logical -2..7
   const COLORREF colour = RGB(0, 255, 44);

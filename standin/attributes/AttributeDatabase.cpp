@@ -42,18 +42,21 @@ HostResult AttributeDatabase::Add(const AttributeRecord& record, int16_t* index)
   TypeAttributes& attributes = types_[record.type];
   std::vector<AttributeRecord>& records = attributes.records;
   if (records.size() >= static_cast<size_t>(kMaxAttributesPerType)) return kAttributeTypeFull;
-  if (attributes.byName.Find(records, RecordName(record)) >= 0) return kAttributeNameTaken;
   // A type that has grown large takes the room of the most it can hold at once: the records
   // are not copied again at each doubling, and room not yet written costs no memory.
   if (records.size() == records.capacity() && records.size() >= kReserveWholeTypeFrom) {
     records.reserve(kMaxAttributesPerType);
     attributes.byName.Reserve(records, kMaxAttributesPerType);
   }
+  // Stored first, so that the index finds the name taken or takes it in one lookup.
   const auto added = static_cast<int16_t>(records.size());
   AttributeRecord& stored = records.emplace_back(record);
   stored.index = added;
   stored.object = nullptr;
-  attributes.byName.Insert(records, added);
+  if (!attributes.byName.Insert(records, added)) {
+    records.pop_back();
+    return kAttributeNameTaken;
+  }
   if (index != nullptr) *index = added;
   return 0;
 }

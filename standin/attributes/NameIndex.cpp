@@ -24,12 +24,16 @@ int32_t NameIndex::Find(const std::vector<AttributeRecord>& records, std::string
   }
 }
 
-void NameIndex::Insert(const std::vector<AttributeRecord>& records, int16_t index) {
+bool NameIndex::Insert(const std::vector<AttributeRecord>& records, int16_t index) {
   if (2 * (used_ + 1) > slots_.size()) Rehash(records, slots_.empty() ? kFirstSlots : 2 * slots_.size());
-  size_t slot = Home(RecordName(records[static_cast<size_t>(index)]));
-  while (slots_[slot] != kEmpty) slot = Next(slot);
+  const std::string_view name = RecordName(records[static_cast<size_t>(index)]);
+  size_t slot = Home(name);
+  for (; slots_[slot] != kEmpty; slot = Next(slot)) {
+    if (HasName(records[static_cast<size_t>(slots_[slot])], name)) return false;
+  }
   slots_[slot] = index;
   ++used_;
+  return true;
 }
 
 size_t NameIndex::SlotOf(const std::vector<AttributeRecord>& records, int16_t index) const {

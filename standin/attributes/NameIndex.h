@@ -13,8 +13,8 @@ class NameIndex {
  public:
   // The index of the record named `name`, or -1.
   int32_t Find(const std::vector<AttributeRecord>& records, std::string_view name) const;
-  // Indexes records[index], whose name no indexed record has.
-  void Insert(const std::vector<AttributeRecord>& records, int16_t index);
+  // Indexes records[index]; false, indexing nothing, when an indexed record has its name.
+  bool Insert(const std::vector<AttributeRecord>& records, int16_t index);
   // Forgets records[index], which must still hold the name it was indexed under.
   void Erase(const std::vector<AttributeRecord>& records, int16_t index);
   // Takes the room for `count` records at once, so that it does not grow again until then.

@@ -44,7 +44,6 @@ bool Encode(char32_t ch, char* byte) {
   return false;
 }
 
-
 // Reads one UTF-8 character at `*pos`; false on a malformed or overlong sequence.
 bool NextUtf8(const std::string& text, size_t* pos, char32_t* ch) {
   const auto lead = static_cast<unsigned char>(text[*pos]);

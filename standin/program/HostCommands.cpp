@@ -100,11 +100,11 @@ int RunMaterialsCommand(const std::optional<std::string>& databasePath, bool jso
   nlohmann::ordered_json materials = nlohmann::ordered_json::array();
   for (const AttributeRecord& m : database.OfType(kAttributeTypeMaterial)) {
     const auto colour = [](const double (&c)[3]) { return nlohmann::ordered_json::array({c[0], c[1], c[2]}); };
-    materials.push_back({{"index", m.index}, {"name", Cp1251ToUtf8(std::string(RecordName(m)))},
+    materials.push_back({{"index", m.index}, {"name", Cp1251ToUtf8(RecordName(m))},
                          {"color", colour(m.surfaceRgb)}, {"color2", colour(m.specularRgb)},
                          {"type4", m.fillIndex}});
     if (!json)
-      out << m.index << "  " << Cp1251ToUtf8(std::string(RecordName(m))) << "  (" << m.surfaceRgb[0] << ", "
+      out << m.index << "  " << Cp1251ToUtf8(RecordName(m)) << "  (" << m.surfaceRgb[0] << ", "
           << m.surfaceRgb[1] << ", " << m.surfaceRgb[2] << ")  fill " << m.fillIndex << "\n";
   }
   if (json) out << nlohmann::ordered_json{{"materials", materials}}.dump(2) << "\n";

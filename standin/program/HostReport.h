@@ -51,7 +51,7 @@ struct HostReport {
 class SwatchText {
  public:
   explicit SwatchText(uint32_t colour);
-  std::string_view view() const { return {text_, sizeof text_}; }
+  std::string_view View() const { return {text_, sizeof text_}; }
 
  private:
   char text_[7];

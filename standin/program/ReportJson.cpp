@@ -97,7 +97,7 @@ json SwatchChannels(uint32_t colour) {
 json Row(const DialogRow& row) {
   return {{"name", Cp1251ToUtf8(row.text)},
           {"rgb", row.swatch ? SwatchChannels(*row.swatch) : json(nullptr)},
-          {"swatch", row.swatch ? json(std::string(SwatchText(*row.swatch).view())) : json(nullptr)}};
+          {"swatch", row.swatch ? json(std::string(SwatchText(*row.swatch).View())) : json(nullptr)}};
 }
 
 json Material(const WrittenMaterial& m) {

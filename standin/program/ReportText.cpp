@@ -122,7 +122,7 @@ void Swatch(uint32_t colour, bool terminalColour, Line& line) {
     line << "\x1b[48;2;" << int64_t{colour & 0xFF} << ';' << int64_t{(colour >> 8) & 0xFF} << ';'
          << int64_t{(colour >> 16) & 0xFF} << "m      \x1b[0m ";
   }
-  line << SwatchText(colour).view();
+  line << SwatchText(colour).View();
 }
 
 void WriteDialog(const DialogOutcome& dialog, bool colour, Line& line) {

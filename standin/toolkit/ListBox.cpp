@@ -3,15 +3,13 @@
 #include "standin/toolkit/ToolkitState.h"
 
 using standin::toolkit::ListBoxState;
+using standin::toolkit::HasRow;
 using standin::toolkit::Row;
 
 namespace {
 
 constexpr size_t kRowHeightValue = 1;  // the row height is the second value after the geometry
 
-bool HasRow(const ListBoxState* list, int16_t item) {
-  return list != nullptr && item >= 1 && static_cast<size_t>(item) <= list->rows.size();
-}
 bool HasColumn(const ListBoxState* list, int16_t column) {
   return list != nullptr && column >= 1 && static_cast<size_t>(column) <= list->columns.size();
 }

@@ -97,7 +97,7 @@ namespace toolkit {
 // The row's state is changed where it lies: selecting all of 32,767 rows clicks every one.
 void ClickRow(HostMultiSelListBox& list, int16_t row, bool selected) {
   ListBoxState* state = ListOf(list);
-  if (state == nullptr || row < 1 || static_cast<size_t>(row) > state->rows.size()) return;
+  if (!HasRow(state, row)) return;
   bool& rowSelected = state->rows[static_cast<size_t>(row) - 1].selected;
   if (rowSelected == selected) return;
   rowSelected = selected;

@@ -43,6 +43,11 @@ struct ListBoxState {
   int32_t cellsPainted = 0;
 };
 
+// Whether `list` is a list box holding row `item` (from 1).
+inline bool HasRow(const ListBoxState* list, int16_t item) {
+  return list != nullptr && item >= 1 && static_cast<size_t>(item) <= list->rows.size();
+}
+
 }  // namespace standin::toolkit
 
 struct HostDialog::Data {

@@ -19,10 +19,10 @@ string(CONFIGURE [[{
   "version": "@PROJECT_VERSION@",
   "objdump": "@CMAKE_OBJDUMP@",
   "strip": "@CMAKE_STRIP@",
-  "module": "$<TARGET_FILE:Tintaro>",
+  "module": "@TINTARO_MODULE_FILE@",
   "paletteTool": "$<TARGET_FILE:palette>",
   "hostProgram": "$<TARGET_FILE:standin-host>",
-  "hostLibraries": ["$<TARGET_FILE_NAME:hostbase>"],
+  "hostLibraries": ["$<TARGET_FILE_NAME:hostbase>", "hostlib.dll"],
   "dllFolders": ["@dll_dirs_json@"]
 }
 ]] inputs @ONLY)

@@ -2,7 +2,6 @@
 // when memory has run out, never allocates.
 #pragma once
 #include <cstdint>
-#include <iosfwd>
 #include "addon/host/HostApi.h"
 
 class HOST_API HostException {
@@ -23,8 +22,12 @@ class HOST_API HostException {
   virtual uint32_t GetLine() const;
   // A free-store copy of the same class; the caller deletes it.
   virtual HostException* Clone() const;
-  virtual void Print(std::ostream& out) const;
-  virtual void Dump(std::ostream& out) const;
+  // The error as one line ending in a line feed, and every field a line each, written into
+  // `text` (`size` bytes, cut to fit, always NUL-terminated). Plain text rather than a
+  // stream: no standard library type crosses between the host's library and its add-ons,
+  // which may be built against other standard libraries.
+  virtual void Print(char* text, uint32_t size) const;
+  virtual void Dump(char* text, uint32_t size) const;
 
  private:
   const void* source_;

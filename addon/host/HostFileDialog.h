@@ -26,6 +26,8 @@ class HOST_API HostFileDialog {
   struct Data;
   Data* data_;
 };
+// One layout in every ABI the host library is built in: its objects live in the caller's memory.
+static_assert(sizeof(HostFileDialog) == 4);
 
 // An additional place where the host looks for the help of the add-on `identity`; one per
 // identity, a second registration replacing the first.

@@ -1,5 +1,7 @@
 // The host's file library: file locations and the path text, file names with their wide
-// and 8-bit texts, file type registration, and file objects that read a file whole.
+// and 8-bit texts, file type registration, and file objects that read a file whole. Every
+// object lives in its caller's memory with one layout in every ABI the host library is built
+// in (each size asserted), since the host library builds it in place.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -55,6 +57,7 @@ class HOST_API HostFileName {
   friend class HostWideText;
   char* name_;  // in the platform's path encoding; never nullptr
 };
+static_assert(sizeof(HostFileName) == 4);
 
 // A text of 16-bit characters.
 class HOST_API HostWideText {
@@ -71,6 +74,7 @@ class HOST_API HostWideText {
   char16_t* text_;
   uint32_t length_;
 };
+static_assert(sizeof(HostWideText) == 8);
 
 constexpr int32_t kConversionReplace = 0;  // a character the code cannot show becomes '?'
 
@@ -89,6 +93,7 @@ class HOST_API HostEightBitText {
  private:
   char* text_;
 };
+static_assert(sizeof(HostEightBitText) == 4);
 
 // Where a file is; empty until it is given one.
 class HOST_API HostFileLocation {
@@ -110,6 +115,7 @@ class HOST_API HostFileLocation {
   friend class HostFileLibrary;  // the library's own access to the stored path
   char* path_;  // in the platform's path encoding, or nullptr when empty
 };
+static_assert(sizeof(HostFileLocation) == 4);
 
 using HostFileTypeId = int32_t;    // 0 is none
 using HostFileTypeGroup = int32_t;
@@ -129,6 +135,7 @@ class HOST_API HostFileType {
   struct Data;
   Data* data_;
 };
+static_assert(sizeof(HostFileType) == 4);
 
 // A named set of file types; its types are known to the file dialog while it lives.
 class HOST_API HostFileTypeManager {
@@ -145,6 +152,7 @@ class HOST_API HostFileTypeManager {
  private:
   int32_t id_;
 };
+static_assert(sizeof(HostFileTypeManager) == 4);
 
 constexpr int32_t kFileNotFoundFails = 0;  // not-found option: a missing file is an error
 constexpr int32_t kFileOpenRead = 0;
@@ -169,3 +177,4 @@ class HOST_API HostFile {
   struct Data;
   Data* data_;
 };
+static_assert(sizeof(HostFile) == 4);

@@ -23,6 +23,8 @@ class HOST_API HostString {
   char* buffer_;
   char* block_;  // host block for a text longer than the buffer holds, or nullptr
 };
+// One layout in every ABI the host library is built in: its objects live in the caller's memory.
+static_assert(sizeof(HostString) == 8);
 
 // A host string together with its first buffer, for use as a member.
 class HostBufferedString {

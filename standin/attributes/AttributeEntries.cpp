@@ -59,7 +59,7 @@ HostResult EntryAttributeGet(HostContext, AttributeRecord* record) {
     if (stored == nullptr) return kAttributeNotFound;
     *record = *stored;
     if (record->type == kAttributeTypeMaterial)
-      record->object = new FetchedMaterialObject(record->type, record->index);
+      record->object = MakeAttributeObject(record->type, record->index);
     return 0;
   });
   TraceRecordCall(kEntryAttributeGet, *record, record->index, result);

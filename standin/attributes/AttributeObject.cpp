@@ -1,4 +1,4 @@
-// Accounting of the objects attached to fetched material records.
+// The objects attached to fetched material records, counted, and who makes them.
 #include "standin/attributes/AttributeObject.h"
 #include "standin/base/StandinControl.h"
 
@@ -9,5 +9,13 @@ FetchedMaterialObject::FetchedMaterialObject(int32_t type, int16_t index) : type
 }
 
 FetchedMaterialObject::~FetchedMaterialObject() { CountReleased(kAttributeObjectCategory); }
+
+namespace {
+HostAttributeObject* MakeCounted(int32_t type, int16_t index) { return new FetchedMaterialObject(type, index); }
+AttributeObjectMaker maker = &MakeCounted;
+}  // namespace
+
+void SetAttributeObjectMaker(AttributeObjectMaker made) { maker = made; }
+HostAttributeObject* MakeAttributeObject(int32_t type, int16_t index) { return maker(type, index); }
 
 }  // namespace standin

@@ -23,4 +23,10 @@ class FetchedMaterialObject : public HostAttributeObject {
   int16_t index_;
 };
 
+// Makes the object attached to a fetched material record: a FetchedMaterialObject, unless the
+// host program, whose add-ons may be built in another C++ ABI, makes one they can delete.
+using AttributeObjectMaker = HostAttributeObject* (*)(int32_t type, int16_t index);
+void SetAttributeObjectMaker(AttributeObjectMaker maker);
+HostAttributeObject* MakeAttributeObject(int32_t type, int16_t index);
+
 }  // namespace standin

@@ -1,21 +1,8 @@
-// Calls into the module, each one caught whatever leaves it.
+// Calls into the module, each one caught whatever leaves it (ModuleCall.h).
 #include "standin/program/AddOnSession.h"
-#include <cstdlib>
-#include <exception>
-#include <typeinfo>
-#include <cxxabi.h>
-#include "addon/host/HostException.h"
 
 namespace standin::host {
 namespace {
-
-std::string ClassName(const std::type_info& type) {
-  int status = 0;
-  char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string name = status == 0 ? readable : type.name();
-  std::free(readable);
-  return name;
-}
 
 constexpr HostResult kNotOffered = static_cast<HostResult>(0x82B00010u);
 
@@ -26,7 +13,10 @@ bool AddOnSession::Load(const std::string& path, std::string* error) {
   if (module_ == nullptr) return false;
   getExports_ = reinterpret_cast<GetExportedFuncAddrsExport>(module_->Symbol(kGetExportedFuncAddrsName));
   setImports_ = reinterpret_cast<SetImportedFuncAddrsExport>(module_->Symbol(kSetImportedFuncAddrsName));
-  if (getExports_ != nullptr && setImports_ != nullptr) return true;
+  if (getExports_ != nullptr && setImports_ != nullptr) {
+    PrepareForModule();
+    return true;
+  }
   *error = path + " is no add-on: it does not export " + kGetExportedFuncAddrsName + " and " +
            kSetImportedFuncAddrsName;
   Unload();
@@ -40,59 +30,60 @@ void AddOnSession::Unload() {
   exports_ = AddOnFunctionTable{};
 }
 
-template <typename Call>
-std::optional<HostResult> AddOnSession::Guarded(const char* name, Call call) {
-  std::optional<HostResult> result;
-  try {
-    result = call();
-  } catch (const HostException& e) {
-    errors_.push_back({name, ClassName(typeid(e)), e.GetID(), e.GetDescription(), e.GetMessage()});
-  } catch (const std::exception& e) {
-    errors_.push_back({name, ClassName(typeid(e)), std::nullopt, "", e.what()});
-  } catch (...) {
-    const std::type_info* type = abi::__cxa_current_exception_type();
-    errors_.push_back({name, type != nullptr ? ClassName(*type) : "unknown", std::nullopt, "", ""});
+std::optional<HostResult> AddOnSession::Record(const char* name, ModuleFunction function,
+                                               ModuleFunctionWithout without, void* argument) {
+  std::optional<HostResult> result = kNotOffered;
+  if (function != nullptr || without != nullptr) {
+    LeftError error;
+    result = CallModule(function, without, argument, &error);
+    if (!result) {
+      error.call = name;
+      errors_.push_back(std::move(error));
+    }
   }
   results_.push_back({name, result});
   return result;
 }
 
+// Every function of the module that takes an argument takes one pointer, whatever it points
+// to: called as a function of a plain pointer.
+template <typename Function>
+std::optional<HostResult> AddOnSession::Guarded(const char* name, Function function, void* argument) {
+  return Record(name, reinterpret_cast<ModuleFunction>(function), nullptr, argument);
+}
+
+std::optional<HostResult> AddOnSession::GuardedWithout(const char* name, HostResult (*without)()) {
+  return Record(name, nullptr, without, nullptr);
+}
+
 std::optional<HostResult> AddOnSession::SetImports(const HostFunctionTable& table) {
-  return Guarded(kSetImportedFuncAddrsName, [&] { return setImports_(&table); });
+  return Guarded(kSetImportedFuncAddrsName, setImports_, const_cast<HostFunctionTable*>(&table));
 }
 
 std::optional<HostResult> AddOnSession::FetchExports(AddOnFunctionTable* table) {
-  const auto result = Guarded(kGetExportedFuncAddrsName, [&] { return getExports_(table); });
+  const auto result = Guarded(kGetExportedFuncAddrsName, getExports_, table);
   exports_ = *table;
   return result;
 }
 
 std::optional<HostResult> AddOnSession::Describe(AddOnEnvironment* environment) {
-  return Guarded("DescribeAddOn", [&] {
-    return exports_.describeAddOn != nullptr ? exports_.describeAddOn(environment) : kNotOffered;
-  });
+  return Guarded("DescribeAddOn", exports_.describeAddOn, environment);
 }
 
 std::optional<HostResult> AddOnSession::RegisterMenu() {
-  return Guarded("RegisterAddOnMenu", [&] {
-    return exports_.registerMenu != nullptr ? exports_.registerMenu() : kNotOffered;
-  });
+  return GuardedWithout("RegisterAddOnMenu", exports_.registerMenu);
 }
 
 std::optional<HostResult> AddOnSession::Start(HostContext context) {
-  return Guarded("StartAddOn", [&] {
-    return exports_.startAddOn != nullptr ? exports_.startAddOn(context) : kNotOffered;
-  });
+  return Guarded("StartAddOn", exports_.startAddOn, context);
 }
 
 std::optional<HostResult> AddOnSession::RunMenuCommand(HostMenuHandler handler) {
-  return Guarded("menu command", [&] { return handler != nullptr ? handler(nullptr) : kNotOffered; });
+  return Guarded("menu command", handler, nullptr);
 }
 
 std::optional<HostResult> AddOnSession::Stop() {
-  return Guarded("StopAddOn", [&] {
-    return exports_.stopAddOn != nullptr ? exports_.stopAddOn() : kNotOffered;
-  });
+  return GuardedWithout("StopAddOn", exports_.stopAddOn);
 }
 
 }  // namespace standin::host

@@ -9,17 +9,9 @@
 #include <vector>
 #include "addon/host/HostRecords.h"
 #include "standin/base/ModuleLoader.h"
+#include "standin/program/ModuleCall.h"
 
 namespace standin::host {
-
-// An error that left a call into the module.
-struct LeftError {
-  std::string call;
-  std::string className;
-  std::optional<int32_t> id;  // HostException only
-  std::string description;    // HostException only
-  std::string message;
-};
 
 // The result of one call into the module; none when an error left it.
 struct CallResult {
@@ -49,8 +41,13 @@ class AddOnSession {
   const std::vector<LeftError>& Errors() const { return errors_; }
 
  private:
-  template <typename Call>
-  std::optional<HostResult> Guarded(const char* name, Call call);
+  // Calls `function` (with `argument`) or `without` (with none), or answers kNotOffered for
+  // a function the module left out; records the result and any error that left the call.
+  template <typename Function>
+  std::optional<HostResult> Guarded(const char* name, Function function, void* argument);
+  std::optional<HostResult> GuardedWithout(const char* name, HostResult (*without)());
+  std::optional<HostResult> Record(const char* name, ModuleFunction function,
+                                   ModuleFunctionWithout without, void* argument);
 
   std::unique_ptr<LoadedModule> module_;
   GetExportedFuncAddrsExport getExports_ = nullptr;

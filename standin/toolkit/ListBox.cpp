@@ -23,17 +23,6 @@ bool Append(ListBoxState* list, bool separator) {
 
 }  // namespace
 
-HostListBoxItemUpdateEvent::HostListBoxItemUpdateEvent(HostMultiSelListBox* source,
-                                                       int16_t listItem, int16_t column,
-                                                       int16_t width, int16_t height,
-                                                       HDC drawContext)
-    : source_(source), listItem_(listItem), column_(column), width_(width), height_(height),
-      drawContext_(drawContext) {}
-
-bool HostListBoxItemUpdateEvent::IsSeparator() const {
-  return source_ != nullptr && source_->IsSeparator(listItem_);
-}
-
 HostMultiSelListBox::HostMultiSelListBox(HostDialog& dialog, int16_t itemNumber)
     : HostItem(dialog, itemNumber, standin::toolkit::kKindMultiSelListBox) {
   auto& data = HostToolkitAccess::Of(*this);

@@ -1,5 +1,5 @@
-// Event sources and observers: attaching, detaching, the default handling of every event,
-// and the loud stop when an observer is destroyed while still attached.
+// Event sources and observers: attaching, detaching, and the loud stop when an observer is
+// destroyed while still attached.
 #include <cstdio>
 #include <cstdlib>
 
@@ -48,22 +48,6 @@ HostObserver::~HostObserver() {
 
 void HostPanel::Attach(HostPanelObserver& observer) { AttachObserver(&observer); }
 void HostPanel::Detach(HostPanelObserver& observer) { DetachObserver(&observer); }
-
-void HostPanelObserver::PanelOpened(const HostPanelOpenEvent&) {}
-void HostPanelObserver::PanelCloseRequested(const HostPanelCloseEvent&) {}
-void HostButtonObserver::ButtonClicked(const HostButtonClickEvent&) {}
-HostListBoxDragSourceObserver::~HostListBoxDragSourceObserver() = default;
-void HostListBoxDragSourceObserver::ListBoxDragStarting(const HostDragEvent&) {}
-HostListBoxDropTargetObserver::~HostListBoxDropTargetObserver() = default;
-void HostListBoxDropTargetObserver::ListBoxDropped(const HostDragEvent&) {}
-void HostListBoxObserver::ListBoxSelectionChanged(const HostListBoxSelectionEvent&) {}
-void HostListBoxObserver::ListBoxDoubleClicked(const HostListBoxDoubleClickEvent&) {}
-void HostListBoxObserver::ListBoxItemUpdate(const HostListBoxItemUpdateEvent&) {}
-HostRadioItemDragSourceObserver::~HostRadioItemDragSourceObserver() = default;
-void HostRadioItemDragSourceObserver::RadioItemDragStarting(const HostDragEvent&) {}
-HostRadioItemDropTargetObserver::~HostRadioItemDropTargetObserver() = default;
-void HostRadioItemDropTargetObserver::RadioItemDropped(const HostDragEvent&) {}
-void HostRadioItemObserver::RadioItemChanged(const HostRadioItemChangeEvent&) {}
 
 HostCompoundItemObserver::~HostCompoundItemObserver() = default;
 

@@ -1,7 +1,7 @@
 // HostException: its fields, fixed-size texts cut and terminated, copies, and the two
 // printed forms.
+#include <cstring>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <gtest/gtest.h>
@@ -22,8 +22,8 @@ class DocumentedSlots {
   virtual const char* FileName() const = 0;
   virtual uint32_t Line() const = 0;
   virtual DocumentedSlots* Clone() const = 0;
-  virtual void Print(std::ostream& out) const = 0;
-  virtual void Dump(std::ostream& out) const = 0;
+  virtual void Print(char* text, uint32_t size) const = 0;
+  virtual void Dump(char* text, uint32_t size) const = 0;
 };
 DocumentedSlots::~DocumentedSlots() = default;
 
@@ -48,11 +48,11 @@ __attribute__((no_sanitize("vptr"))) SlotResults CallThroughTheDocumentedSlots(H
   DocumentedSlots* clone = slots->Clone();
   results.cloneId = reinterpret_cast<HostException*>(clone)->GetID();
   delete clone;  // through the destructor's slot
-  std::ostringstream printed, dumped;
-  slots->Print(printed);
-  slots->Dump(dumped);
-  results.printed = printed.str();
-  results.dumped = dumped.str();
+  char printed[1024], dumped[1024];
+  slots->Print(printed, sizeof printed);
+  slots->Dump(dumped, sizeof dumped);
+  results.printed = printed;
+  results.dumped = dumped;
   delete reinterpret_cast<DocumentedSlots*>(error);
   return results;
 }
@@ -60,9 +60,9 @@ __attribute__((no_sanitize("vptr"))) SlotResults CallThroughTheDocumentedSlots(H
 TEST(HostExceptionTest, VirtualSlotsAreInTheDocumentedOrder) {
   const int source = 0;
   const HostException expected(&source, "message", "file.cpp", 42, -108, "description");
-  std::ostringstream printed, dumped;
-  expected.Print(printed);
-  expected.Dump(dumped);
+  char printed[1024], dumped[1024];
+  expected.Print(printed, sizeof printed);
+  expected.Dump(dumped, sizeof dumped);
   const SlotResults results =
       CallThroughTheDocumentedSlots(new HostException(&source, "message", "file.cpp", 42, -108, "description"));
   EXPECT_EQ(results.description, "description");
@@ -72,8 +72,8 @@ TEST(HostExceptionTest, VirtualSlotsAreInTheDocumentedOrder) {
   EXPECT_EQ(results.fileName, "file.cpp");
   EXPECT_EQ(results.line, 42u);
   EXPECT_EQ(results.cloneId, -108);
-  EXPECT_EQ(results.printed, printed.str());
-  EXPECT_EQ(results.dumped, dumped.str());
+  EXPECT_EQ(results.printed, printed);
+  EXPECT_EQ(results.dumped, dumped);
   EXPECT_NE(results.printed, results.dumped);
 }
 
@@ -112,22 +112,33 @@ TEST(HostExceptionTest, CopyAndCloneCarryEveryField) {
   EXPECT_EQ(typeid(*clone), typeid(HostException));
 }
 
+TEST(HostExceptionTest, PrintAndDumpAreCutToTheBufferAndTerminated) {
+  const HostException error(nullptr, "message", "file.cpp", 42, -108, "description");
+  char text[8];
+  std::memset(text, 'x', sizeof text);
+  error.Print(text, 6);
+  EXPECT_STREQ(text, "Error");
+  EXPECT_EQ(text[6], 'x') << "nothing written past the size given";
+  error.Dump(text, 5);
+  EXPECT_STREQ(text, "desc");
+}
+
 TEST(HostExceptionTest, PrintWritesOneLineAndDumpEveryField) {
   const HostException error(nullptr, "VA::Delete: wrong index", "VAArray.h", 530, -50,
                             "Illegal index in Korvenal Virtual Array.");
-  std::ostringstream printed;
-  error.Print(printed);
-  const std::string line = printed.str();
+  char printed[1024];
+  error.Print(printed, sizeof printed);
+  const std::string line = printed;
   EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line";
   for (const char* part : {"-50", "Illegal index in Korvenal Virtual Array.", "VA::Delete: wrong index",
                            "VAArray.h", "530"}) {
     EXPECT_NE(line.find(part), std::string::npos) << part;
   }
-  std::ostringstream dumped;
-  error.Dump(dumped);
-  for (const char* part : {"description: Illegal index", "id: -50", "source:", "message: VA::Delete",
-                           "file: VAArray.h", "line: 530"}) {
-    EXPECT_NE(dumped.str().find(part), std::string::npos) << part;
+  char dumped[1024];
+  error.Dump(dumped, sizeof dumped);
+  for (const char* part : {"description: Illegal index", "id: -50", "source: 0x00000000",
+                           "message: VA::Delete", "file: VAArray.h", "line: 530"}) {
+    EXPECT_NE(std::string(dumped).find(part), std::string::npos) << part;
   }
 }
 

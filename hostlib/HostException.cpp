@@ -1,9 +1,11 @@
-// HostException: fixed-size copies of its texts, so that building or copying an error never
+// HostException, the host library's error base class, compiled into every form of that
+// library: fixed-size copies of its texts, so that building or copying an error never
 // allocates; texts longer than the fields are cut, always NUL-terminated.
 #include "addon/host/HostException.h"
 
+#include <cinttypes>
+#include <cstdio>
 #include <cstring>
-#include <ostream>
 
 namespace {
 void CopyField(char (&field)[HostException::kTextSize], const char* text) {
@@ -39,16 +41,16 @@ uint32_t HostException::GetLine() const { return line_; }
 
 HostException* HostException::Clone() const { return new HostException(*this); }
 
-void HostException::Print(std::ostream& out) const {
-  out << "Error " << id_ << " (" << description_ << "): " << message_ << " [" << fileName_
-      << ":" << line_ << "]\n";
+void HostException::Print(char* text, uint32_t size) const {
+  if (size == 0) return;
+  std::snprintf(text, size, "Error %" PRId32 " (%s): %s [%s:%" PRIu32 "]\n", id_, description_,
+                message_, fileName_, line_);
 }
 
-void HostException::Dump(std::ostream& out) const {
-  out << "description: " << description_ << '\n'
-      << "id: " << id_ << '\n'
-      << "source: " << source_ << '\n'
-      << "message: " << message_ << '\n'
-      << "file: " << fileName_ << '\n'
-      << "line: " << line_ << '\n';
+// The source as a fixed-width address, the same on every platform's printf.
+void HostException::Dump(char* text, uint32_t size) const {
+  if (size == 0) return;
+  std::snprintf(text, size,
+                "description: %s\nid: %" PRId32 "\nsource: 0x%08" PRIXPTR "\nmessage: %s\nfile: %s\nline: %" PRIu32 "\n",
+                description_, id_, reinterpret_cast<uintptr_t>(source_), message_, fileName_, line_);
 }

@@ -1,0 +1,63 @@
+// Calls into the module on Windows, through the host library that the module loaded with:
+// the module is built in the host library's ABI, Microsoft's, whose errors only that
+// library's code may catch.
+#include <stdexcept>
+
+#include "addon/host/Win32.h"
+#include "hostlib/HostLibraryCalls.h"
+#include "standin/attributes/AttributeObject.h"
+#include "standin/program/ModuleCall.h"
+
+namespace standin::host {
+namespace {
+
+using CallFunction = decltype(&HostLibraryCall);
+using NewObjectFunction = decltype(&HostLibraryNewAttributeObject);
+
+// The host library's entry, from the copy the module loaded (the program loads none itself),
+// looked up at each use: unloading the module may unload the library with it. Null when no
+// module loaded one.
+template <typename Function>
+Function HostLibraryEntry(const char* name) {
+  HMODULE library = GetModuleHandleA(kHostLibraryName);
+  return library != nullptr ? reinterpret_cast<Function>(GetProcAddress(library, name)) : nullptr;
+}
+
+void ReleaseCounted(void* object) { delete static_cast<FetchedMaterialObject*>(object); }
+
+// The object the module deletes is the host library's; the counted one of the stand-in's
+// stands behind it and goes when the module deletes it. Without the library no module is
+// loaded, and whoever fetched the record is the host's own code.
+HostAttributeObject* NewLibraryObject(int32_t type, int16_t index) {
+  const NewObjectFunction make = HostLibraryEntry<NewObjectFunction>(kHostLibraryNewAttributeObjectName);
+  if (make == nullptr) return new FetchedMaterialObject(type, index);
+  auto* counted = new FetchedMaterialObject(type, index);
+  void* object = make(&ReleaseCounted, counted);
+  if (object == nullptr) {
+    delete counted;
+    throw std::bad_alloc();
+  }
+  return static_cast<HostAttributeObject*>(object);
+}
+
+}  // namespace
+
+std::optional<HostResult> CallModule(ModuleFunction function, ModuleFunctionWithout without,
+                                     void* argument, LeftError* error) {
+  const CallFunction call = HostLibraryEntry<CallFunction>(kHostLibraryCallName);
+  if (call == nullptr)
+    throw std::runtime_error(std::string("the module did not load ") + kHostLibraryName);
+  HostLibraryError left{};
+  int32_t result = 0;
+  if (call(function, without, argument, &result, &left) != 0) return result;
+  *error = {"", left.className, std::nullopt, "", left.message};
+  if (left.isHostError != 0) {
+    error->id = left.id;
+    error->description = left.description;
+  }
+  return std::nullopt;
+}
+
+void PrepareForModule() { SetAttributeObjectMaker(&NewLibraryObject); }
+
+}  // namespace standin::host

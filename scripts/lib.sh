@@ -24,7 +24,8 @@ need_packages() {
 install_deps() {
   need_packages cmake make python3 g++-multilib g++-mingw-w64-i686 binutils-mingw-w64-i686 \
     wine wine32:i386 googletest libgtest-dev nlohmann-json3-dev libcli11-dev libstb-dev \
-    liblcms2-dev:i386 libpugixml-dev:i386 libminizip-dev:i386 zlib1g-dev:i386
+    liblcms2-dev:i386 libpugixml-dev:i386 libminizip-dev:i386 zlib1g-dev:i386 \
+    clang lld llvm libc++-14-dev libwine-dev:i386
 }
 
 # The real windows' tests: an X server of their own, synthetic input, and reading pictures.
@@ -43,6 +44,13 @@ configure_windows() {
       -DCMAKE_TOOLCHAIN_FILE="$TOP/cmake/mingw-i686.cmake" "$@" >/dev/null
 }
 
+# The build in the host's own C++ ABI, Microsoft's: clang and lld (cmake/msvc-i686.cmake).
+configure_msvc() {
+  local dir="$1"; shift
+  [ -f "$dir/CMakeCache.txt" ] || cmake -S "$TOP" -B "$dir" -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_TOOLCHAIN_FILE="$TOP/cmake/msvc-i686.cmake" "$@" >/dev/null
+}
+
 # Wine creates its prefix on first start; do it once, before tests start in parallel.
 # scripts/wine-run is the one place that says which prefix and how Wine runs.
 wine_ready() {
@@ -54,8 +62,10 @@ build_all() {
   "$TOP/scripts/windows-libs"
   configure_linux "$BUILD/linux"
   configure_windows "$BUILD/windows"
+  configure_msvc "$BUILD/msvc"
   cmake --build "$BUILD/linux" -j "$JOBS"
   cmake --build "$BUILD/windows" -j "$JOBS"
+  cmake --build "$BUILD/msvc" -j "$JOBS"
 }
 
 # The release: the Windows build optimised, without tests, in its own folder. It holds what

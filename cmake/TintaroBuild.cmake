@@ -58,22 +58,7 @@ endforeach()
 add_library(thirdparty_headers INTERFACE)
 target_include_directories(thirdparty_headers SYSTEM INTERFACE ${TINTARO_THIRDPARTY_DIR})
 
-# Compiles every header under `dir` on its own, each from a source that includes only it,
-# so that a header leaning on what its includers happened to include first fails the build.
-# The headers are found rather than listed: a new header is checked from the moment it exists.
-function(tintaro_check_headers target dir)
-  cmake_parse_arguments(C "" "" "LIBS" ${ARGN})
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${dir}/*.h)
-  set(sources)
-  foreach(header ${headers})
-    string(MAKE_C_IDENTIFIER ${header} name)
-    set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}/${name}.cpp)
-    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
-    list(APPEND sources ${source})
-  endforeach()
-  add_library(${target} OBJECT ${sources})
-  target_link_libraries(${target} PRIVATE ${C_LIBS})
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/TintaroCheckHeaders.cmake)
 
 # The palette tool's libraries: colour management (Little CMS 2), XML (pugixml) and zip
 # (minizip over zlib). Linux takes Debian's i386 packages; Windows links the static builds

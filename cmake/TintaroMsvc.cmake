@@ -25,3 +25,5 @@ endfunction()
 
 set(TINTARO_WINDOWS ON)
 add_compile_options(-Wall -Wextra)
+
+include(${CMAKE_CURRENT_LIST_DIR}/TintaroCheckHeaders.cmake)

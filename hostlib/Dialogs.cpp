@@ -124,7 +124,7 @@ bool HostModalDialog::Invoke() {
 
 // Here an item's kind code is its class in the stand-in's interface (kBridgeButton, ...).
 HostItem::HostItem(HostDialog& dialog, int16_t itemNumber, uint16_t kindCode) : data_(new Data) {
-  HostDialog::Data& owner = HostToolkitAccess::Of(dialog);
+  auto& owner = HostToolkitAccess::Of(dialog);
   const BridgeStatus status = BridgeItemCreate(owner.handle, itemNumber, kindCode, &data_->handle);
   if (status == kBridgeOk) {
     data_->dialog = &dialog;

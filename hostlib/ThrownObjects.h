@@ -37,7 +37,7 @@ struct CatchableType {
   int32_t vbtableDisplacement;
   int32_t vbaseDisplacement;
   int32_t size;
-  const void* copyFunction;  // the copy constructor, or null where bytes copy the object
+  void* copyFunction;  // the copy constructor, or null where bytes copy the object
 };
 static_assert(sizeof(CatchableType) == 28);
 static_assert(offsetof(CatchableType, size) == 20);
@@ -51,8 +51,8 @@ static_assert(offsetof(CatchableTypeArray, types) == 4);
 
 struct ThrowInfo {
   uint32_t attributes;
-  const void* destructor;
-  const void* forwardCompat;
+  void* destructor;
+  void* forwardCompat;
   const CatchableTypeArray* catchableTypes;
 };
 static_assert(sizeof(ThrowInfo) == 16);

@@ -20,7 +20,9 @@ using NewObjectFunction = decltype(&HostLibraryNewAttributeObject);
 template <typename Function>
 Function HostLibraryEntry(const char* name) {
   HMODULE library = GetModuleHandleA(kHostLibraryName);
-  return library != nullptr ? reinterpret_cast<Function>(GetProcAddress(library, name)) : nullptr;
+  if (library == nullptr) return nullptr;
+  // FARPROC stands for any function: through a plain address to the one it is.
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
 }
 
 void ReleaseCounted(void* object) { delete static_cast<FetchedMaterialObject*>(object); }

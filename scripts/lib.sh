@@ -38,17 +38,12 @@ configure_linux() {  # $1 build dir, then extra cmake args
   [ -f "$dir/CMakeCache.txt" ] || cmake -S "$TOP" -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DTINTARO_SANITIZE=ON "$@" >/dev/null
 }
 
+# The Windows build runs, in its folder msvc/, the build in the host's own C++ ABI that makes
+# the module and the host library (cmake/msvc-i686.cmake, clang and lld).
 configure_windows() {
   local dir="$1"; shift
   [ -f "$dir/CMakeCache.txt" ] || cmake -S "$TOP" -B "$dir" -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_TOOLCHAIN_FILE="$TOP/cmake/mingw-i686.cmake" "$@" >/dev/null
-}
-
-# The build in the host's own C++ ABI, Microsoft's: clang and lld (cmake/msvc-i686.cmake).
-configure_msvc() {
-  local dir="$1"; shift
-  [ -f "$dir/CMakeCache.txt" ] || cmake -S "$TOP" -B "$dir" -DCMAKE_BUILD_TYPE=Debug \
-      -DCMAKE_TOOLCHAIN_FILE="$TOP/cmake/msvc-i686.cmake" "$@" >/dev/null
 }
 
 # Wine creates its prefix on first start; do it once, before tests start in parallel.
@@ -62,10 +57,8 @@ build_all() {
   "$TOP/scripts/windows-libs"
   configure_linux "$BUILD/linux"
   configure_windows "$BUILD/windows"
-  configure_msvc "$BUILD/msvc"
   cmake --build "$BUILD/linux" -j "$JOBS"
   cmake --build "$BUILD/windows" -j "$JOBS"
-  cmake --build "$BUILD/msvc" -j "$JOBS"
 }
 
 # The release: the Windows build optimised, without tests, in its own folder. It holds what

@@ -1,0 +1,31 @@
+# Fails unless `objdump -p` of MODULE imports from nothing but Windows' own DLLs, the C
+# runtime and the host library, and the host library LIBRARY exports its C++ names in
+# Microsoft's decoration (?Name@Class@@...) and none in GCC's (_Z...).
+function(dump file out)
+  execute_process(COMMAND ${OBJDUMP} -p ${file} OUTPUT_VARIABLE text RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "objdump failed on ${file}")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+dump(${MODULE} module)
+string(REGEX MATCHALL "DLL Name: [^\n]+" names "${module}")
+set(allowed "kernel32.dll;user32.dll;gdi32.dll;ucrtbase.dll;vcruntime140.dll;hostlib.dll")
+foreach(entry ${names})
+  string(REPLACE "DLL Name: " "" name "${entry}")
+  string(TOLOWER "${name}" name)
+  list(FIND allowed "${name}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${MODULE} imports ${name}, which is neither Windows' own, the C runtime nor the host library")
+  endif()
+endforeach()
+
+dump(${LIBRARY} library)
+if(NOT library MATCHES "\\] \\?\\?0HostException@@QAE@")
+  message(FATAL_ERROR "${LIBRARY} does not export HostException's constructor in Microsoft's decoration")
+endif()
+if(library MATCHES "\\] __?Z[A-Z0-9]")
+  message(FATAL_ERROR "${LIBRARY} exports names in GCC's decoration")
+endif()
+message(STATUS "imports: ${names}")

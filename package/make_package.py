@@ -4,9 +4,8 @@ package-inputs.json its configuration writes) and the source tree. Inside, one f
 Tintaro-VERSION holds:
 
   guide-ru.txt, guide-en.txt  the guide, from package/guide (CR LF, UTF-8 with a byte-order mark)
-  addon/Tintaro.dll           the module, for the host's add-on folder
-  runtime/                    the DLLs the module imports beyond the host's own libraries,
-                              for beside the host's program
+  addon/Tintaro.dll           the module, for the host's add-on folder: it imports nothing
+                              beyond Windows' own DLLs and the host's libraries
   palette/                    the palette tool, every DLL it imports and the module it reads
                               its texts from: it runs from this folder alone
   palettes/                   the bundled palettes and the notes on where their values come from
@@ -56,8 +55,12 @@ def release_files(inputs, source, timestamp):
     top = f"Tintaro-{version}/"
     files = {top + name: windows_text(path, version) for name, path in GUIDES.items()}
     binaries = {top + "addon/" + module.name: module}
-    for name, path in needed_dlls(objdump, [module], folders, provided=host).items():
-        binaries[top + "runtime/" + name] = path
+    # A DLL the module needs beyond those would have to be copied into the host's folder,
+    # where it could replace another add-on's or the host's own.
+    extra = needed_dlls(objdump, [module], folders, provided=host)
+    if extra:
+        raise MissingDll(f"{module.name} imports {', '.join(sorted(extra))}, which neither Windows "
+                         "nor the host has")
     # The tool loads the module as data (for its alert texts), so the module is not among its imports.
     for path in [tool, module, *needed_dlls(objdump, [tool], folders).values()]:
         binaries[top + "palette/" + path.name] = path

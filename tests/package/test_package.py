@@ -7,8 +7,8 @@ release built in a fresh folder.
 
     test_package.py ZIP --inputs BUILD/release/package-inputs.json
 
-The host's side (the stand-in host program and its base library) comes from the release
-build, as a host installation brings its own."""
+The host's side (the stand-in host program, its libraries and the runtime it was built
+with) comes from the release build, as a host installation brings its own."""
 import argparse
 import json
 import os
@@ -22,6 +22,9 @@ import unittest
 import pefile
 
 from test_imports import ImportWalkTest  # noqa: F401 (run with the rest)
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "package"))
+from imports import imported_names, needed_dlls  # noqa: E402
 
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
 ARGS = None
@@ -74,7 +77,9 @@ class PackageTest(unittest.TestCase):
         cls.addons = cls.host / "Add-Ons"
         cls.addons.mkdir(parents=True)
         host_program = pathlib.Path(cls.inputs["hostProgram"])
-        for path in [host_program] + [host_program.with_name(n) for n in cls.inputs["hostLibraries"]]:
+        host_files = [host_program] + [host_program.with_name(n) for n in cls.inputs["hostLibraries"]]
+        host_files += needed_dlls(cls.inputs["objdump"], host_files, cls.inputs["dllFolders"]).values()
+        for path in host_files:
             shutil.copy(path, cls.host)
 
     @classmethod
@@ -83,12 +88,7 @@ class PackageTest(unittest.TestCase):
         shutil.rmtree(cls.folder)
 
     def install(self):
-        """The guide's steps: the runtime beside the host's program, the module in its add-on folder."""
-        runtime = {dll.name.lower() for dll in (self.release / "runtime").glob("*.dll")}
-        # The host's own libraries are the host's: shipped, they would replace its files.
-        self.assertFalse(runtime & {name.lower() for name in self.inputs["hostLibraries"]})
-        for dll in (self.release / "runtime").glob("*.dll"):
-            shutil.copy(dll, self.host)
+        """The guide's one step: the module into the host's add-on folder."""
         shutil.copy(self.release / "addon" / "Tintaro.dll", self.addons)
 
     def import_palette(self):
@@ -97,11 +97,19 @@ class PackageTest(unittest.TestCase):
                                 "--module", "C:\\Veltrasta\\Add-Ons\\Tintaro.dll", "--db",
                                 "C:\\Veltrasta\\materials.json", "--select", "all", "--confirm", "yes", "--json")
 
-    def test_1_the_host_finds_no_runtime_before_it_is_installed(self):
-        # Proof that the steps below rely on the zip alone: without them nothing supplies the runtime.
+    def test_1_the_host_finds_no_addon_before_it_is_installed(self):
+        # Proof that the import below relies on the zip alone.
         run = self.import_palette()
-        self.assertNotEqual(run.returncode, 0)
-        self.assertEqual(run.stdout, b"")  # the loader refused the program before it began
+        self.assertEqual(run.returncode, 2)
+        self.assertIn(b"Tintaro.dll", run.stderr)
+
+    def test_1_the_addon_needs_nothing_but_windows_and_the_host(self):
+        addon = sorted(p.name for p in (self.release / "addon").iterdir())
+        self.assertEqual(addon, ["Tintaro.dll"])
+        self.assertFalse((self.release / "runtime").exists())
+        imports = {name.lower() for name in imported_names(self.inputs["objdump"], self.release / "addon" / "Tintaro.dll")}
+        self.assertEqual(imports, {"kernel32.dll", "user32.dll", "gdi32.dll", "ucrtbase.dll",
+                                   "vcruntime140.dll", "hostlib.dll"})
 
     def test_2_the_installed_module_imports_every_bundled_colour(self):
         self.install()

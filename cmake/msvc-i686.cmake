@@ -63,7 +63,9 @@ set(CMAKE_MODULE_LINKER_FLAGS_INIT "${link}")
 
 # What CMake's platform files would add for Microsoft's own tools: no libraries beyond the
 # ones a target names (the start-up library brings the runtime's), no debug runtime (there
-# is none, so Debug links the same DLLs as Release) and DWARF instead of CodeView.
+# is none, so Debug links the same DLLs as Release) and DWARF instead of CodeView. The DLL
+# runtime defines _DLL, by which libc++ imports the runtime's functions; the msvcrt.lib its
+# objects ask for is left out by /nodefaultlib.
 set(CMAKE_MSVC_RUNTIME_LIBRARY MultiThreadedDLL)
 foreach(lang C CXX)
   set(CMAKE_${lang}_STANDARD_LIBRARIES "" CACHE STRING "Libraries every ${lang} target links")

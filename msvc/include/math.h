@@ -12,7 +12,6 @@ _ACRTIMP float __cdecl erfcf(float);
 _ACRTIMP double __cdecl nexttoward(double, long double);
 _ACRTIMP float __cdecl nexttowardf(float, long double);
 
-
 /* In this ABI long double is double, so each long double function is its double one, as
    Microsoft's own <math.h> defines them. */
 _Static_assert(sizeof(long double) == sizeof(double), "long double is double in the MSVC ABI");

@@ -21,6 +21,6 @@ int FaultId(const ProbeError &error) {
 
 const char *DynamicTypeName(const ProbeError &error) { return typeid(error).name(); }
 
-void AllocateAndRelease(size_t size) { delete[] new char[size]; }
+char *Allocate(size_t size) { return new char[size]; }
 char *AllocateOrNull(size_t size) { return new (std::nothrow) char[size]; }
 void Release(char *block) { delete[] block; }

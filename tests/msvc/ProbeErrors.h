@@ -36,8 +36,8 @@ PROBE_API ProbeError *MakeFault(int id);
 PROBE_API int FaultId(const ProbeError &error);
 // The name this DLL's typeid gives the error's dynamic type.
 PROBE_API const char *DynamicTypeName(const ProbeError &error);
-// operator new of `size` bytes, released again.
-PROBE_API void AllocateAndRelease(size_t size);
-// new (std::nothrow) of `size` bytes: null when it failed. Release frees it.
+// new of `size` bytes, and new (std::nothrow), which gives null when it failed. The blocks
+// leave the DLL, so that the compiler cannot drop an allocation it would release at once.
+PROBE_API char *Allocate(size_t size);
 PROBE_API char *AllocateOrNull(size_t size);
 PROBE_API void Release(char *block);

@@ -67,7 +67,7 @@ void dynamicCastAndTypeidAgreeAcrossModules() {
 void impossibleNewRaisesBadAlloc() {
   bool caught = false;
   try {
-    AllocateAndRelease(SIZE_MAX);
+    Release(Allocate(SIZE_MAX));
   } catch (const std::bad_alloc &error) {
     caught = true;
     CHECK(strcmp(error.what(), "bad allocation") == 0);

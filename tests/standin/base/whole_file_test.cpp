@@ -424,7 +424,7 @@ TEST_F(WholeFileTest, AFlippingLinkIsNeverWrittenThrough) {
     fs::create_symlink(victim, flipped, ignored);
     fs::rename(flipped, target, ignored);
     std::ofstream(flipped) << "plain";
-    fs::rename(flipped, target, ignored);
+    if (chown(flipped.c_str(), 65534, 65534) == 0) fs::rename(flipped, target, ignored);
   }
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0) << "3: the saver could not become user 65534; 4: no save got through";

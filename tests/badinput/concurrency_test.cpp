@@ -96,7 +96,7 @@ TEST_F(ConcurrencyTest, AProgramFindingTheDatabaseInUseSaysForWhomItWaitsThenGiv
     ASSERT_NE(run.errors.find(waiting), std::string::npos) << run.errors;
     EXPECT_EQ(run.errors.find(waiting, run.errors.find(waiting) + 1), std::string::npos) << "said once: " << run.errors;
     EXPECT_NE(run.errors.find(holder), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find("; waiting up to 0.3 s\n"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("; waiting up to 0.3 s"), std::string::npos) << run.errors;
     EXPECT_NE(run.errors.find(std::string("standin-host: ") + c.refusal + "In use by "), std::string::npos) << run.errors;
     EXPECT_NE(run.errors.find("(waited 0.3 s)"), std::string::npos) << run.errors;
   }

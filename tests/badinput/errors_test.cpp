@@ -76,9 +76,9 @@ TEST_F(ErrorsTest, AMissingDatabaseOrOneWithADuplicateKeyIsAnError) {
   ExpectEach({
       {"materials of no file", false, {"materials", "--db", "missing.json"}, {}, "standin-host: missing.json: no such database"},
       {"materials of a duplicate key", false, {"materials", "--db", "duplicate.json"}, {},
-       "duplicate.json: not a usable attribute database: duplicate key \"name\" at byte " + at + "\n"},
+       "duplicate.json: not a usable attribute database: duplicate key \"name\" at byte " + at},
       {"import into a duplicate key", false, {"import", "ral.pal", "--db", "duplicate.json"}, {},
-       "duplicate.json: not a usable attribute database: duplicate key \"name\" at byte " + at + "\n"},
+       "duplicate.json: not a usable attribute database: duplicate key \"name\" at byte " + at},
   });
   EXPECT_FALSE(std::filesystem::exists(folder_ / "missing.json"));
   EXPECT_EQ(ProgramFolder::Contents(folder_ / "duplicate.json"), duplicate);

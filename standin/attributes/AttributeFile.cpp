@@ -1,14 +1,18 @@
-// The JSON form of the attribute database.
+// The JSON form of the attribute database: written as a stream, one record made at a time;
+// read with each record built and stored as soon as the parser has it.
 #include "standin/attributes/AttributeFile.h"
 #include "standin/base/WholeFile.h"
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <vector>
 #include "standin/attributes/RecordFields.h"
 #include "standin/base/Cp1251.h"
+#include "standin/base/JsonLayout.h"
 
 namespace standin {
 
@@ -146,21 +150,159 @@ AttributeRecord ReadRecord(const json& item, const AttributeDatabase& database,
   return record;
 }
 
+// Where the parser has got to in the text, so that a key can be placed: it moves this
+// iterator on, one byte at a time.
+class TrackedIterator {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  TrackedIterator(const char* at, const char** reached) : at_(at), reached_(reached) {}
+  reference operator*() const { return *at_; }
+  TrackedIterator& operator++() {
+    *reached_ = ++at_;
+    return *this;
+  }
+  bool operator==(const TrackedIterator& other) const { return at_ == other.at_; }
+  bool operator!=(const TrackedIterator& other) const { return at_ != other.at_; }
+
+ private:
+  const char* at_;
+  const char** reached_;
+};
+
+// The byte at which the key that ends just before `end` starts: its opening quote, the
+// nearest one before its closing quote that no backslash escapes.
+size_t KeyStart(const std::string& text, size_t end) {
+  for (size_t at = end - 1; at-- > 0;) {
+    if (text[at] != '"') continue;
+    size_t backslashes = 0;
+    while (backslashes < at && text[at - 1 - backslashes] == '\\') ++backslashes;
+    if (backslashes % 2 == 0) return at;
+  }
+  return 0;
+}
+
+// Builds the document from the parser's events as nlohmann's own parser does, but refuses a
+// key that an object already has, and hands each element of the top-level "attributes" list
+// on as soon as it is complete, so that the list is never held whole.
+class DocumentBuilder {
+ public:
+  using Element = std::function<void(json&& element)>;
+  using Fail = std::function<void(const std::string&)>;
+
+  DocumentBuilder(const std::string& text, const char* const* reached, Element element, Fail fail)
+      : text_(text), reached_(reached), element_(std::move(element)), fail_(std::move(fail)) {}
+  json& document() { return document_; }
+
+  bool null() { return Value(nullptr); }
+  bool boolean(bool value) { return Value(value); }
+  bool number_integer(json::number_integer_t value) { return Value(value); }
+  bool number_unsigned(json::number_unsigned_t value) { return Value(value); }
+  bool number_float(json::number_float_t value, const std::string&) { return Value(value); }
+  bool string(std::string& value) { return Value(std::move(value)); }
+  bool binary(json::binary_t& value) { return Value(json::binary(std::move(value))); }
+  bool start_object(std::size_t) {
+    open_.push_back(&Place(json::object()));
+    return true;
+  }
+  bool start_array(std::size_t) {
+    json& placed = Place(json::array());
+    if (open_.size() == 1 && key_ == "attributes") list_ = &placed;
+    open_.push_back(&placed);
+    return true;
+  }
+  bool key(std::string& key) {
+    if (open_.back()->contains(key)) {
+      const size_t end = static_cast<size_t>(*reached_ - text_.data());
+      fail_("duplicate key \"" + key + "\" at byte " + std::to_string(KeyStart(text_, end)));
+    }
+    key_ = std::move(key);
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    // Syntax errors, and numbers no double can hold (1e400) alike.
+    fail_(std::string("not valid JSON (") + error.what() + ")");
+    return false;
+  }
+
+ private:
+  json& Place(json&& value) {
+    if (open_.empty()) {
+      document_ = std::move(value);
+      return document_;
+    }
+    json& parent = *open_.back();
+    if (!parent.is_array()) return parent[key_] = std::move(value);
+    parent.push_back(std::move(value));
+    return parent.back();
+  }
+  bool Value(json&& value) {
+    Place(std::move(value));
+    HandOn();
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    HandOn();
+    return true;
+  }
+  // An element of the list just completed leaves it.
+  void HandOn() {
+    if (open_.empty() || open_.back() != list_) return;
+    json element = std::move(list_->back());
+    list_->erase(list_->size() - 1);
+    element_(std::move(element));
+  }
+
+  const std::string& text_;
+  const char* const* reached_;
+  Element element_;
+  Fail fail_;
+  json document_;
+  std::vector<json*> open_;  // the objects and arrays not closed yet, outermost first
+  json* list_ = nullptr;     // "attributes", once open
+  std::string key_;
+};
+
+void WriteDatabase(const AttributeDatabase& database, std::ostream& out) {
+  {
+    jsonlayout::ObjectWriter<json> object(out, 0);
+    object.Member("format", kFormat);
+    object.Member("version", kVersion);
+    jsonlayout::WriteArray(object.Key("attributes"), 1, [&](const auto& emit) {
+      for (const int32_t type : database.Types()) {
+        for (const AttributeRecord& record : database.OfType(type)) {
+          json item = json::object();
+          VisitNamedFields(record, FieldWriter{&item});
+          item[kBytesKey] = ToHex(record);
+          emit(item);
+        }
+        if (!out) return;  // the save fails with the write's reason: nothing more to make
+      }
+    });
+  }
+  out << '\n';
+}
+
+std::vector<std::string> Saved(const FileOutcome& saved) {
+  if (!saved) throw AttributeFileError(saved.message, saved.fault);
+  return saved.notices;
+}
+
 }  // namespace
 
-void SaveAttributeDatabase(const AttributeDatabase& database, const std::filesystem::path& path) {
-  json attributes = json::array();
-  for (const int32_t type : database.Types()) {
-    for (const AttributeRecord& record : database.OfType(type)) {
-      json item = json::object();
-      VisitNamedFields(record, FieldWriter{&item});
-      item[kBytesKey] = ToHex(record);
-      attributes.push_back(std::move(item));
-    }
-  }
-  const json document = {{"format", kFormat}, {"version", kVersion}, {"attributes", std::move(attributes)}};
-  const FileOutcome saved = WriteWholeFile(path, document.dump(2) + "\n");
-  if (!saved) throw AttributeFileError(saved.message, saved.fault);
+std::vector<std::string> SaveAttributeDatabase(const AttributeDatabase& database, const FileLock& lock) {
+  return Saved(SaveFile(lock, [&](std::ostream& out) { WriteDatabase(database, out); }));
+}
+
+std::vector<std::string> SaveAttributeDatabase(const AttributeDatabase& database, const std::filesystem::path& path) {
+  return Saved(SaveFile(path, [&](std::ostream& out) { WriteDatabase(database, out); }));
 }
 
 AttributeDatabase LoadAttributeDatabase(const std::filesystem::path& path) {
@@ -171,22 +313,9 @@ AttributeDatabase LoadAttributeDatabase(const std::filesystem::path& path) {
   const FileOutcome read = ReadWholeFile(path, &text);
   if (!read) throw AttributeFileError(read.message, read.fault);
 
-  json document;
-  try {
-    document = json::parse(text);
-  } catch (const json::exception& error) {
-    // Syntax errors, and numbers no double can hold (1e400) alike.
-    fail(std::string("not valid JSON (") + error.what() + ")");
-  }
-  if (!document.is_object() || !document.contains("format") || document["format"] != kFormat)
-    fail(std::string("\"format\" must be \"") + kFormat + "\"");
-  if (!document.contains("version") || document["version"] != kVersion)
-    fail("\"version\" must be " + std::to_string(kVersion));
-  if (!document.contains("attributes") || !document["attributes"].is_array()) fail("\"attributes\" must be a list");
-
   AttributeDatabase database;
   int32_t number = 0;
-  for (const json& item : document["attributes"]) {
+  const auto add = [&](json&& item) {
     ++number;
     const std::function<void(const std::string&)> failHere = [&](const std::string& what) {
       fail("attribute " + std::to_string(number) + ": " + what);
@@ -197,7 +326,17 @@ AttributeDatabase LoadAttributeDatabase(const std::filesystem::path& path) {
                std::to_string(record.type) + " is " + std::to_string(database.Count(record.type)));
     if (database.Add(record) != 0)
       failHere("the name \"" + NameText(record.name) + "\" is taken or the type is full");
-  }
+  };
+  const char* reached = text.data();
+  DocumentBuilder builder(text, &reached, add, fail);
+  json::sax_parse(TrackedIterator(text.data(), &reached), TrackedIterator(text.data() + text.size(), &reached),
+                  &builder);
+  const json& document = builder.document();
+  if (!document.is_object() || !document.contains("format") || document["format"] != kFormat)
+    fail(std::string("\"format\" must be \"") + kFormat + "\"");
+  if (!document.contains("version") || document["version"] != kVersion)
+    fail("\"version\" must be " + std::to_string(kVersion));
+  if (!document.contains("attributes") || !document["attributes"].is_array()) fail("\"attributes\" must be a list");
   return database;
 }
 

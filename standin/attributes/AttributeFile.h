@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include "standin/attributes/AttributeDatabase.h"
 #include "standin/base/WholeFile.h"
 
@@ -23,8 +24,11 @@ class AttributeFileError : public std::runtime_error {
   FileFault fault_;
 };
 
-void SaveAttributeDatabase(const AttributeDatabase& database, const std::filesystem::path& path);
-// Reads the whole file before it builds anything; a damaged file leaves nothing behind.
+// Saves into the file `lock` (exclusive) holds, or under a lock of its own; the notices of the
+// save (FileOutcome::notices) come back.
+std::vector<std::string> SaveAttributeDatabase(const AttributeDatabase& database, const FileLock& lock);
+std::vector<std::string> SaveAttributeDatabase(const AttributeDatabase& database, const std::filesystem::path& path);
+// A damaged file leaves nothing behind; an object that repeats a key is damaged.
 AttributeDatabase LoadAttributeDatabase(const std::filesystem::path& path);
 
 }  // namespace standin

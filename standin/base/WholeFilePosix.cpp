@@ -1,24 +1,25 @@
 // Whole-file reading and saving over POSIX calls: descriptors opened without following a
-// pipe into a wait, a temporary file made by mkostemp (O_EXCL) beside the real file, fsync of
-// the file before the rename and of the folder after it.
+// pipe into a wait; a save made relative to the folder opened when its lock was taken, into
+// a temporary file created there with O_EXCL and O_NOFOLLOW, synced and renamed over the
+// file only while the name still holds the file found then; the folder synced after.
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
-#include "standin/base/WholeFile.h"
-#include "standin/base/WholeFileOutcome.h"
+#include "standin/base/WholeFilePosix.h"
 
 namespace standin {
-namespace {
+namespace wholefile {
 
-namespace fs = std::filesystem;
-using wholefile::Action;
-using wholefile::Failure;
-
-constexpr int kMaxLinkHops = 40;  // the kernel's own limit on a chain of links
-constexpr size_t kReadChunk = 1 << 16;
+int Descriptor::Close() {
+  const int fd = fd_;
+  fd_ = -1;
+  return fd >= 0 && close(fd) != 0 ? errno : 0;
+}
 
 FileFault FaultOf(int error) {
   switch (error) {
@@ -32,39 +33,20 @@ FileFault FaultOf(int error) {
   }
 }
 
-FileOutcome SystemFailure(Action action, const fs::path& path, int error) {
+FileOutcome SystemFailure(Action action, const std::filesystem::path& path, int error) {
   return Failure(action, path, FaultOf(error), std::strerror(error));
 }
 
-// A file can be writable in a folder that is not: the temporary file beside it is what fails.
-FileOutcome FolderFailure(const fs::path& path, int error) {
+FileOutcome FolderFailure(const std::filesystem::path& path, int error) {
   const FileFault fault = FaultOf(error);
   return Failure(Action::kSave, path, fault, std::strerror(error),
                  fault == FileFault::kPermissionDenied ? "its folder takes no new file" : "");
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  ~Descriptor() { Close(); }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  // 0, or the errno of a failed close (which can be the first sign of a full disk).
-  int Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd >= 0 && close(fd) != 0 ? errno : 0;
-  }
-
- private:
-  int fd_;
-};
-
-int WriteAll(int fd, const std::string& bytes) {
+int WriteAll(int fd, const char* data, size_t size) {
   size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
+  while (done < size) {
+    const ssize_t wrote = write(fd, data + done, size - done);
     if (wrote < 0 && errno == EINTR) continue;
     if (wrote < 0) return errno;
     done += static_cast<size_t>(wrote);
@@ -72,90 +54,127 @@ int WriteAll(int fd, const std::string& bytes) {
   return 0;
 }
 
-fs::path FolderOf(const fs::path& file) {
-  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+int IdentityAt(int folder, const std::string& name, Identity* identity) {
+  *identity = Identity();
+  if (fstatat(folder, name.c_str(), &identity->status, AT_SYMLINK_NOFOLLOW) == 0) {
+    identity->exists = true;
+    return 0;
+  }
+  return errno == ENOENT ? 0 : errno;
 }
 
-// The file at the end of a chain of symbolic links, or `path` when it is no link or names
-// nothing yet; 0 or the errno of the chain.
-int FollowLinks(fs::path path, fs::path* end) {
-  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) {
-      if (errno != ENOENT) return errno;
-      *end = path;
-      return 0;
-    }
-    if (!S_ISLNK(status.st_mode)) {
-      *end = path;
-      return 0;
-    }
-    std::string target(4096, '\0');
-    const ssize_t length = readlink(path.c_str(), &target[0], target.size());
-    if (length < 0) return errno;
-    if (static_cast<size_t>(length) == target.size()) return ENAMETOOLONG;
-    target.resize(static_cast<size_t>(length));
-    const fs::path next(target);
-    path = next.is_absolute() ? next : FolderOf(path) / next;
-  }
-  return ELOOP;
+bool Same(const Identity& a, const Identity& b) {
+  if (a.exists != b.exists) return false;
+  if (!a.exists) return true;
+  const struct stat& x = a.status;
+  const struct stat& y = b.status;
+  return x.st_dev == y.st_dev && x.st_ino == y.st_ino && x.st_mode == y.st_mode && x.st_size == y.st_size &&
+         x.st_mtim.tv_sec == y.st_mtim.tv_sec && x.st_mtim.tv_nsec == y.st_mtim.tv_nsec;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// Where and how a save goes.
-struct Target {
-  fs::path file;          // the regular file to replace, links followed
-  bool exists = false;
-  bool inPlace = false;   // a device, a pipe, or a file reached by a link that names no path
-  struct stat status {};  // of the existing file
-};
-
-FileOutcome Examine(const fs::path& path, Target* target) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) == 0) {
-    if (S_ISDIR(status.st_mode)) return Failure(Action::kSave, path, FileFault::kIsFolder);
-    target->file = path;
-    target->exists = true;
-    target->status = status;
-    if (!S_ISREG(status.st_mode)) {
-      target->inPlace = true;
-      return {};
-    }
-  } else if (errno != ENOENT) {
-    return SystemFailure(Action::kSave, path, errno);
-  }
-  if (const int error = FollowLinks(path, &target->file)) return SystemFailure(Action::kSave, path, error);
-  if (target->exists) {
-    // A link such as /dev/stdout names a descriptor, not a path the file can be replaced at.
-    struct stat end {};
-    if (stat(target->file.c_str(), &end) != 0 || !SameFile(end, status)) {
-      target->file = path;
-      target->inPlace = true;
-      return {};
-    }
-    // Opening for writing, without changing anything yet, asks the system itself whether
-    // this user may write the file.
-    Descriptor probe(open(target->file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (probe.get() < 0) return SystemFailure(Action::kSave, path, errno);
-  }
-  const fs::path folder = FolderOf(target->file);
-  struct stat folderStatus {};
-  if (stat(folder.c_str(), &folderStatus) != 0) return SystemFailure(Action::kSave, path, errno);
-  if (!S_ISDIR(folderStatus.st_mode)) return SystemFailure(Action::kSave, path, ENOTDIR);
-  if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-    return FolderFailure(path, errno);
-  return {};
+std::string Difference(const Identity& was, const Identity& now) {
+  if (!now.exists) return "it was removed or renamed";
+  if (S_ISLNK(now.status.st_mode)) return "it is now a symbolic link";
+  if (S_ISDIR(now.status.st_mode)) return "it is now a folder";
+  if (!S_ISREG(now.status.st_mode)) return "it is now a device or a pipe";
+  if (!was.exists) return "another program created it";
+  if (now.status.st_ino != was.status.st_ino || now.status.st_dev != was.status.st_dev)
+    return "another file took its place";
+  return "another program wrote it";
 }
 
-FileOutcome WriteInPlace(const fs::path& path, const Target& target, const std::string& bytes) {
+}  // namespace wholefile
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace wholefile;
+
+constexpr size_t kReadChunk = 1 << 16;
+constexpr int kTemporaryNameTries = 100;
+
+FileOutcome Changed(const fs::path& path, const Identity& was, const Identity& now) {
+  return Failure(Action::kSave, path, FileFault::kChanged, "Changed by another program", Difference(was, now));
+}
+
+uint32_t StreamTo(int fd, const ContentWriter& write) {
+  SaveBuffer buffer([fd](const char* data, size_t size) { return static_cast<uint32_t>(WriteAll(fd, data, size)); });
+  return StreamInto(&buffer, write);
+}
+
+// Only what was a device or a pipe when the lock was asked for, and still is one as opened:
+// a regular file is never written in place.
+FileOutcome WriteInPlace(const fs::path& path, const ContentWriter& write) {
   // Blocks on a pipe until someone reads it, as a shell's redirection does.
-  const int truncate = S_ISREG(target.status.st_mode) ? O_TRUNC : 0;
-  Descriptor out(open(target.file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | truncate));
+  Descriptor out(open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
   if (out.get() < 0) return SystemFailure(Action::kSave, path, errno);
-  if (const int error = WriteAll(out.get(), bytes)) return SystemFailure(Action::kSave, path, error);
+  Identity opened;
+  opened.exists = fstat(out.get(), &opened.status) == 0;
+  if (!opened.exists) return SystemFailure(Action::kSave, path, errno);
+  if (S_ISREG(opened.status.st_mode) || S_ISDIR(opened.status.st_mode)) return Changed(path, Identity(), opened);
+  if (const uint32_t error = StreamTo(out.get(), write)) return SystemFailure(Action::kSave, path, static_cast<int>(error));
   if (const int error = out.Close()) return SystemFailure(Action::kSave, path, error);
   return {};
+}
+
+// A temporary file of the folder, removed again unless it was renamed over the file.
+class Temporary {
+ public:
+  explicit Temporary(int folder) : folder_(folder) {}
+  ~Temporary() {
+    if (!name_.empty()) {
+      file_.Close();
+      unlinkat(folder_, name_.c_str(), 0);
+    }
+  }
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+
+  // A name nobody else holds, made with O_EXCL and O_NOFOLLOW so that a file or link already
+  // there is never opened; 0 or the errno.
+  int Create(const std::string& file, mode_t mode) {
+    uint32_t seed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                    (static_cast<uint32_t>(getpid()) << 16);
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kTemporaryNameTries && error == EEXIST; ++attempt) {
+      seed = seed * 1664525u + 1013904223u;  // any change will do: O_EXCL decides
+      const std::string name = TemporaryName(file, seed);
+      file_.Take(openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+      if (file_.get() >= 0) {
+        name_ = name;
+        return 0;
+      }
+      error = errno;
+    }
+    return error;
+  }
+  int fd() const { return file_.get(); }
+  int Close() { return file_.Close(); }
+  const std::string& name() const { return name_; }
+  void Renamed() { name_.clear(); }
+
+ private:
+  int folder_;
+  Descriptor file_;
+  std::string name_;
+};
+
+// Every temporary file of `name`'s naming in the folder was left by a save that did not
+// finish: a save makes them only under the lock held now. The count removed.
+int RemoveStaleTemporaries(int folder, const std::string& name) {
+  DIR* listing = fdopendir(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (listing == nullptr) return 0;
+  int removed = 0;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string candidate = entry->d_name;
+    Identity found;
+    if (!IsTemporaryOf(candidate, name) || IdentityAt(folder, candidate, &found) != 0 || !found.exists ||
+        !S_ISREG(found.status.st_mode))
+      continue;
+    if (unlinkat(folder, candidate.c_str(), 0) == 0) ++removed;
+  }
+  closedir(listing);
+  return removed;
 }
 
 mode_t NewFileMode() {
@@ -164,45 +183,41 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// Everything after the temporary file exists; the caller removes it on failure.
-int FillAndReplace(Descriptor* temporary, const std::string& temporaryName, const Target& target,
-                   const std::string& bytes) {
-  if (const int error = WriteAll(temporary->get(), bytes)) return error;
-  if (target.exists) {
-    // Owner first: a change of owner clears the set-id bits that the mode then restores. Only
-    // root may give a file away, so for others this keeps what they have.
-    if (fchown(temporary->get(), target.status.st_uid, target.status.st_gid) != 0) {
-      // the file stays the saving user's
-    }
-  }
-  const mode_t mode = target.exists ? target.status.st_mode & 07777 : NewFileMode();
-  if (fchmod(temporary->get(), mode) != 0) return errno;
-  if (fsync(temporary->get()) != 0) return errno;
-  if (const int error = temporary->Close()) return error;
-  if (rename(temporaryName.c_str(), target.file.c_str()) != 0) return errno;
-  return 0;
-}
+FileOutcome Replace(FileLock::State* state, const ContentWriter& write) {
+  const fs::path& path = state->shown;
+  const int folder = state->folder.get();
+  const Identity& found = state->found;
+  FileOutcome outcome;
+  Identity now;
+  if (const int error = IdentityAt(folder, state->name, &now)) return SystemFailure(Action::kSave, path, error);
+  if (!Same(found, now)) return Changed(path, found, now);
+  if (const int removed = RemoveStaleTemporaries(folder, state->name))
+    outcome.notices.push_back(RemovedNotice(path, removed));
 
-// The rename itself lasts through a power cut only once the folder is synced; the new file
-// is in place by then, so a failure here is not the save's.
-void SyncFolder(const fs::path& folder) {
-  Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.get() >= 0) fsync(directory.get());
-}
-
-FileOutcome Replace(const fs::path& path, const Target& target, const std::string& bytes) {
-  const fs::path folder = FolderOf(target.file);
-  const std::string stem = target.file.filename().string().substr(0, wholefile::kTemporaryStemLength);
-  std::string temporaryName = (folder / ("." + stem + ".XXXXXX")).string();
-  Descriptor temporary(mkostemp(&temporaryName[0], O_CLOEXEC));
-  if (temporary.get() < 0) return FolderFailure(path, errno);
-  if (const int error = FillAndReplace(&temporary, temporaryName, target, bytes)) {
-    temporary.Close();
-    unlink(temporaryName.c_str());
-    return SystemFailure(Action::kSave, path, error);
+  Temporary temporary(folder);
+  // A new file is created as any file is, so that the umask and a default ACL of the folder
+  // apply; a replacing one starts private and takes the old file's rights below.
+  if (const int error = temporary.Create(state->name, found.exists ? 0600 : 0666)) return FolderFailure(path, error);
+  if (const uint32_t error = StreamTo(temporary.fd(), write))
+    return SystemFailure(Action::kSave, path, static_cast<int>(error));
+  if (found.exists) {
+    if (const int error = KeepMetadata(folder, state->name, path, found.status, temporary.fd(), &outcome.notices))
+      return SystemFailure(Action::kSave, path, error);
+  } else if (fchmod(temporary.fd(), NewFileMode()) != 0) {
+    return SystemFailure(Action::kSave, path, errno);
   }
-  SyncFolder(folder);
-  return {};
+  if (fsync(temporary.fd()) != 0) return SystemFailure(Action::kSave, path, errno);
+  if (const int error = temporary.Close()) return SystemFailure(Action::kSave, path, error);
+  if (const int error = IdentityAt(folder, state->name, &now)) return SystemFailure(Action::kSave, path, error);
+  if (!Same(found, now)) return Changed(path, found, now);
+  if (renameat(folder, temporary.name().c_str(), folder, state->name.c_str()) != 0)
+    return SystemFailure(Action::kSave, path, errno);
+  temporary.Renamed();
+  // The rename itself lasts through a power cut only once the folder is synced; the new
+  // file is in place by then, so a failure here is not the save's.
+  fsync(folder);
+  IdentityAt(folder, state->name, &state->found);
+  return outcome;
 }
 
 }  // namespace
@@ -233,15 +248,38 @@ FileOutcome ReadWholeFile(const fs::path& path, std::string* bytes) {
   return {};
 }
 
-FileOutcome CheckSavable(const fs::path& path) {
-  Target target;
-  return Examine(path, &target);
+FileOutcome SaveFile(const FileLock& lock, const ContentWriter& write) {
+  FileLock::State* state = lock.state();
+  if (state != nullptr && state->inPlace) return WriteInPlace(state->shown, write);
+  if (!lock.held() || state->kind != LockKind::kExclusive)
+    return Failure(Action::kSave, state != nullptr ? state->shown : fs::path(), FileFault::kOther,
+                   "Saved without the file's lock");
+  return Replace(state, write);
+}
+
+FileOutcome SaveFile(const fs::path& path, const ContentWriter& write, const LockWait& wait) {
+  FileLock lock;
+  if (FileOutcome locked = LockFile(path, LockKind::kExclusive, wait, &lock); !locked) return locked;
+  return SaveFile(lock, write);
+}
+
+void PrepareProcessFiles() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+    // A descriptor opened for reading only: every write to it fails, as to a closed one.
+    if (fcntl(stream, F_GETFD) < 0 && errno == EBADF) {
+      const int placeholder = open("/dev/null", O_RDONLY | O_CLOEXEC);
+      if (placeholder >= 0 && placeholder != stream) {
+        dup2(placeholder, stream);
+        close(placeholder);
+      }
+    }
+  }
 }
 
 FileOutcome WriteWholeFile(const fs::path& path, const std::string& bytes) {
-  Target target;
-  if (FileOutcome refused = Examine(path, &target); !refused) return refused;
-  return target.inPlace ? WriteInPlace(path, target, bytes) : Replace(path, target, bytes);
+  return SaveFile(path, [&bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
 }
 
 }  // namespace standin

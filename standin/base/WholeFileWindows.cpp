@@ -1,22 +1,14 @@
 // Whole-file reading and saving over Windows calls: a temporary file made with CREATE_NEW
-// beside the real file (links followed by the handle's final path), FlushFileBuffers before
-// ReplaceFileW, which keeps the replaced file's attributes and security, or MoveFileExW for a
-// file that is new; a device such as NUL or a pipe is written in place.
-#include <windows.h>
+// beside the real file (links followed by the handle's final path), FlushFileBuffers, then
+// one MoveFileExW that replaces the file, write-through, only while the name still holds the
+// file found when the lock was taken; a device such as NUL or a pipe is written in place.
+#include "standin/base/WholeFileWindows.h"
+#include <algorithm>
 #include <string>
-#include "standin/base/WholeFile.h"
-#include "standin/base/WholeFileOutcome.h"
 
 namespace standin {
+namespace wholefile {
 namespace {
-
-namespace fs = std::filesystem;
-using wholefile::Action;
-using wholefile::Failure;
-
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-constexpr DWORD kReadChunk = 1 << 16;
-constexpr int kTemporaryNameTries = 100;
 
 FileFault FaultOf(DWORD error) {
   switch (error) {
@@ -38,89 +30,92 @@ std::string SystemText(DWORD error) {
   LocalFree(text);
   while (!wide.empty() && (wide.back() == L'\n' || wide.back() == L'\r' || wide.back() == L'.')) wide.pop_back();
   if (wide.empty()) return "Windows error " + std::to_string(error);
-  return fs::path(wide).u8string();
+  return std::filesystem::path(wide).u8string();
 }
 
-FileOutcome SystemFailure(Action action, const fs::path& path, DWORD error) {
+}  // namespace
+
+FileOutcome SystemFailure(Action action, const std::filesystem::path& path, DWORD error) {
   return Failure(action, path, FaultOf(error), SystemText(error));
 }
 
-// A file can be writable in a folder that is not: the temporary file beside it is what fails.
-FileOutcome FolderFailure(const fs::path& path, DWORD error) {
+FileOutcome FolderFailure(const std::filesystem::path& path, DWORD error) {
   const FileFault fault = FaultOf(error);
   return Failure(Action::kSave, path, fault, SystemText(error),
                  fault == FileFault::kPermissionDenied ? "its folder takes no new file" : "");
 }
 
-class Handle {
- public:
-  explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
-  ~Handle() { Close(); }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  HANDLE get() const { return handle_; }
-  void Take(HANDLE handle) {
-    Close();
-    handle_ = handle;
+DWORD IdentityOf(const std::filesystem::path& file, Identity* identity) {
+  *identity = Identity();
+  Handle opened(CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!opened.valid()) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND ? 0 : error;
   }
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  // 0, or the error of a failed close.
-  DWORD Close() {
-    const HANDLE handle = handle_;
-    handle_ = INVALID_HANDLE_VALUE;
-    return handle != INVALID_HANDLE_VALUE && !CloseHandle(handle) ? GetLastError() : 0;
-  }
+  if (!GetFileInformationByHandle(opened.get(), &identity->information)) return GetLastError();
+  identity->exists = true;
+  return 0;
+}
 
- private:
-  HANDLE handle_;
-};
+bool Same(const Identity& a, const Identity& b) {
+  if (a.exists != b.exists) return false;
+  if (!a.exists) return true;
+  const BY_HANDLE_FILE_INFORMATION& x = a.information;
+  const BY_HANDLE_FILE_INFORMATION& y = b.information;
+  return x.dwVolumeSerialNumber == y.dwVolumeSerialNumber && x.nFileIndexHigh == y.nFileIndexHigh &&
+         x.nFileIndexLow == y.nFileIndexLow && x.nFileSizeHigh == y.nFileSizeHigh && x.nFileSizeLow == y.nFileSizeLow &&
+         x.ftLastWriteTime.dwLowDateTime == y.ftLastWriteTime.dwLowDateTime &&
+         x.ftLastWriteTime.dwHighDateTime == y.ftLastWriteTime.dwHighDateTime &&
+         (x.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == (y.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
 
-DWORD WriteAll(HANDLE file, const std::string& bytes) {
+}  // namespace wholefile
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace wholefile;
+
+constexpr DWORD kReadChunk = 1 << 16;
+constexpr int kTemporaryNameTries = 100;
+
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+std::string Difference(const Identity& was, const Identity& now) {
+  if (!now.exists) return "it was removed or renamed";
+  if (now.information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return "it is now a link";
+  if (now.information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return "it is now a folder";
+  if (!was.exists) return "another program created it";
+  if (now.information.nFileIndexLow != was.information.nFileIndexLow ||
+      now.information.nFileIndexHigh != was.information.nFileIndexHigh)
+    return "another file took its place";
+  return "another program wrote it";
+}
+
+FileOutcome Changed(const fs::path& path, const Identity& was, const Identity& now) {
+  return Failure(Action::kSave, path, FileFault::kChanged, "Changed by another program", Difference(was, now));
+}
+
+DWORD WriteAll(HANDLE file, const char* data, size_t size) {
   size_t done = 0;
-  while (done < bytes.size()) {
-    const DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
+  while (done < size) {
+    const DWORD want = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 30));
     DWORD wrote = 0;
-    if (!WriteFile(file, bytes.data() + done, want, &wrote, nullptr)) return GetLastError();
+    if (!WriteFile(file, data + done, want, &wrote, nullptr)) return GetLastError();
     if (wrote == 0) return ERROR_WRITE_FAULT;
     done += wrote;
   }
   return 0;
 }
 
-fs::path FolderOf(const fs::path& file) {
-  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+DWORD StreamTo(HANDLE file, const ContentWriter& write) {
+  SaveBuffer buffer([file](const char* data, size_t size) { return static_cast<uint32_t>(WriteAll(file, data, size)); });
+  return StreamInto(&buffer, write);
 }
 
-// The path the open file has once every link is followed, or `fallback`.
-fs::path FinalPath(HANDLE file, const fs::path& fallback) {
-  std::wstring name(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetFinalPathNameByHandleW(file, &name[0], static_cast<DWORD>(name.size()),
-                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    if (length == 0) return fallback;
-    if (length < name.size()) return fs::path(name.substr(0, length));
-    name.resize(length + 1);
-  }
-}
-
-// Windows names no file "not found" when its name is longer than the volume allows (Wine
-// does): the save would only fail at its very end.
-bool NameTooLong(const fs::path& file) {
-  DWORD longest = 255;
-  const fs::path root = fs::absolute(file).root_path();
-  GetVolumeInformationW(root.c_str(), nullptr, 0, nullptr, &longest, nullptr, nullptr, 0);
-  return file.filename().wstring().size() > longest;
-}
-
-struct Target {
-  fs::path file;         // the file to replace, links followed
-  bool exists = false;
-  bool inPlace = false;  // a device or a pipe
-  DWORD attributes = 0;  // of the existing file
-};
-
-// ReplaceFileW keeps these on Windows; setting them on the new file first keeps them where
-// a ReplaceFileW does not (Wine's).
+// These stay with the file's name on Windows; the new file takes them before it replaces
+// the old one.
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                                   FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
@@ -129,97 +124,99 @@ DWORD KeptAttributes(DWORD attributes) {
   return kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;  // NORMAL stands only alone
 }
 
-FileOutcome Examine(const fs::path& path, Target* target) {
-  target->file = path;
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) {
-    const DWORD error = GetLastError();
-    if (error != ERROR_FILE_NOT_FOUND) return SystemFailure(Action::kSave, path, error);
-    if (NameTooLong(path)) return SystemFailure(Action::kSave, path, ERROR_FILENAME_EXCED_RANGE);
-  } else {
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Failure(Action::kSave, path, FileFault::kIsFolder);
-    // Read-only holds on Windows for every user, administrators included.
-    if (attributes & FILE_ATTRIBUTE_READONLY) return Failure(Action::kSave, path, FileFault::kPermissionDenied);
-    // Opening for writing, without changing anything yet, asks the system itself whether
-    // this user may write the file.
-    Handle probe(CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                             nullptr));
-    if (!probe.valid()) return SystemFailure(Action::kSave, path, GetLastError());
-    target->exists = true;
-    target->attributes = attributes;
-    if (GetFileType(probe.get()) != FILE_TYPE_DISK) {
-      target->inPlace = true;
-      return {};
-    }
-    target->file = FinalPath(probe.get(), path);
-  }
-  const DWORD folder = GetFileAttributesW(FolderOf(target->file).c_str());
-  if (folder == INVALID_FILE_ATTRIBUTES) return SystemFailure(Action::kSave, path, GetLastError());
-  if (!(folder & FILE_ATTRIBUTE_DIRECTORY)) return SystemFailure(Action::kSave, path, ERROR_PATH_NOT_FOUND);
-  return {};
-}
-
-FileOutcome WriteInPlace(const fs::path& path, const std::string& bytes) {
+FileOutcome WriteInPlace(const fs::path& path, const ContentWriter& write) {
   Handle out(CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                          nullptr));
   if (!out.valid()) return SystemFailure(Action::kSave, path, GetLastError());
-  if (const DWORD error = WriteAll(out.get(), bytes)) return SystemFailure(Action::kSave, path, error);
+  // Only what was a device or a pipe when examined, and still is one as opened.
+  if (GetFileType(out.get()) == FILE_TYPE_DISK) return Changed(path, Identity(), Identity{true, {}});
+  if (const DWORD error = StreamTo(out.get(), write)) return SystemFailure(Action::kSave, path, error);
   if (const DWORD error = out.Close()) return SystemFailure(Action::kSave, path, error);
   return {};
 }
 
-// A name nobody else holds, made with CREATE_NEW so that a file or link already there is
-// never opened; the suffix changes on every try.
-DWORD CreateTemporary(const fs::path& file, Handle* temporary, fs::path* name) {
-  LARGE_INTEGER counter{};
-  QueryPerformanceCounter(&counter);
-  uint32_t seed = static_cast<uint32_t>(counter.QuadPart) ^ (GetCurrentProcessId() << 16);
-  DWORD error = ERROR_FILE_EXISTS;
-  for (int attempt = 0; attempt < kTemporaryNameTries && error == ERROR_FILE_EXISTS; ++attempt) {
-    seed = seed * 1664525u + 1013904223u;  // any change will do: CREATE_NEW decides
-    wchar_t suffix[16];
-    swprintf(suffix, 16, L".%08x", seed);
-    *name = FolderOf(file) / (L"." + file.filename().wstring().substr(0, wholefile::kTemporaryStemLength) + suffix);
-    HANDLE handle = CreateFileW(name->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle != INVALID_HANDLE_VALUE) {
-      temporary->Take(handle);
-      return 0;
+// A temporary file beside the file, removed again unless it was moved over the file.
+class Temporary {
+ public:
+  ~Temporary() {
+    if (!name_.empty()) {
+      file_.Close();
+      DeleteFileW(name_.c_str());
     }
-    error = GetLastError();
-    if (error == ERROR_ALREADY_EXISTS) error = ERROR_FILE_EXISTS;
   }
-  return error;
+  // A name nobody else holds, made with CREATE_NEW so that a file or link already there is
+  // never opened; the suffix changes on every try. 0 or the error.
+  DWORD Create(const fs::path& file) {
+    LARGE_INTEGER counter{};
+    QueryPerformanceCounter(&counter);
+    uint32_t seed = static_cast<uint32_t>(counter.QuadPart) ^ (GetCurrentProcessId() << 16);
+    DWORD error = ERROR_FILE_EXISTS;
+    for (int attempt = 0; attempt < kTemporaryNameTries && error == ERROR_FILE_EXISTS; ++attempt) {
+      seed = seed * 1664525u + 1013904223u;  // any change will do: CREATE_NEW decides
+      const fs::path name = FolderOf(file) / TemporaryName(file.filename().wstring(), seed);
+      file_.Take(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+      if (file_.valid()) {
+        name_ = name;
+        return 0;
+      }
+      error = GetLastError();
+      if (error == ERROR_ALREADY_EXISTS) error = ERROR_FILE_EXISTS;
+    }
+    return error;
+  }
+  HANDLE get() const { return file_.get(); }
+  DWORD Close() { return file_.Close(); }
+  const fs::path& name() const { return name_; }
+  void Moved() { name_.clear(); }
+
+ private:
+  Handle file_;
+  fs::path name_;
+};
+
+// Every temporary file of `file`'s naming in its folder was left by a save that did not
+// finish: a save makes them only under the lock held now. The count removed.
+int RemoveStaleTemporaries(const fs::path& file) {
+  const std::wstring name = file.filename().wstring();
+  const fs::path pattern = FolderOf(file) / (L"." + name.substr(0, kTemporaryStemLength) + L".*.tmp");
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return 0;
+  int removed = 0;
+  do {
+    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0 &&
+        IsTemporaryOf(std::wstring(found.cFileName), name) && DeleteFileW((FolderOf(file) / found.cFileName).c_str()))
+      ++removed;
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return removed;
 }
 
-DWORD Swap(const fs::path& temporary, const Target& target) {
-  if (!target.exists)
-    return MoveFileExW(temporary.c_str(), target.file.c_str(), MOVEFILE_WRITE_THROUGH) ? 0 : GetLastError();
-  if (ReplaceFileW(target.file.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                   nullptr))
-    return 0;
-  const DWORD error = GetLastError();
-  // The replaced file is gone already and only the new one's rename failed: finish it.
-  if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT)
-    return MoveFileExW(temporary.c_str(), target.file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-               ? 0
-               : GetLastError();
-  return error;
-}
+FileOutcome Replace(FileLock::State* state, const ContentWriter& write) {
+  const fs::path& path = state->shown;
+  FileOutcome outcome;
+  Identity now;
+  if (const DWORD error = IdentityOf(state->file, &now)) return SystemFailure(Action::kSave, path, error);
+  if (!Same(state->found, now)) return Changed(path, state->found, now);
+  if (const int removed = RemoveStaleTemporaries(state->file)) outcome.notices.push_back(RemovedNotice(path, removed));
 
-FileOutcome Replace(const fs::path& path, const Target& target, const std::string& bytes) {
-  Handle temporary;
-  fs::path temporaryName;
-  if (const DWORD error = CreateTemporary(target.file, &temporary, &temporaryName))
-    return FolderFailure(path, error);
-  DWORD error = WriteAll(temporary.get(), bytes);
+  Temporary temporary;
+  if (const DWORD error = temporary.Create(state->file)) return FolderFailure(path, error);
+  DWORD error = StreamTo(temporary.get(), write);
   if (error == 0 && !FlushFileBuffers(temporary.get())) error = GetLastError();
   if (const DWORD closed = temporary.Close(); error == 0) error = closed;
-  if (error == 0 && target.exists && !SetFileAttributesW(temporaryName.c_str(), KeptAttributes(target.attributes)))
+  if (error == 0 && state->found.exists &&
+      !SetFileAttributesW(temporary.name().c_str(), KeptAttributes(state->attributes)))
     error = GetLastError();
-  if (error == 0) error = Swap(temporaryName, target);
-  if (error == 0) return {};
-  DeleteFileW(temporaryName.c_str());
-  return SystemFailure(Action::kSave, path, error);
+  if (error != 0) return SystemFailure(Action::kSave, path, error);
+  if (const DWORD failed = IdentityOf(state->file, &now)) return SystemFailure(Action::kSave, path, failed);
+  if (!Same(state->found, now)) return Changed(path, state->found, now);
+  // One step: the name holds the old file or the new one at every moment.
+  if (!MoveFileExW(temporary.name().c_str(), state->file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return SystemFailure(Action::kSave, path, GetLastError());
+  temporary.Moved();
+  IdentityOf(state->file, &state->found);
+  return outcome;
 }
 
 }  // namespace
@@ -250,15 +247,26 @@ FileOutcome ReadWholeFile(const fs::path& path, std::string* bytes) {
   return {};
 }
 
-FileOutcome CheckSavable(const fs::path& path) {
-  Target target;
-  return Examine(path, &target);
+FileOutcome SaveFile(const FileLock& lock, const ContentWriter& write) {
+  FileLock::State* state = lock.state();
+  if (state != nullptr && state->inPlace) return WriteInPlace(state->shown, write);
+  if (!lock.held() || state->kind != LockKind::kExclusive)
+    return Failure(Action::kSave, state != nullptr ? state->shown : fs::path(), FileFault::kOther,
+                   "Saved without the file's lock");
+  return Replace(state, write);
 }
 
+FileOutcome SaveFile(const fs::path& path, const ContentWriter& write, const LockWait& wait) {
+  FileLock lock;
+  if (FileOutcome locked = LockFile(path, LockKind::kExclusive, wait, &lock); !locked) return locked;
+  return SaveFile(lock, write);
+}
+
+// Windows raises no signal for a closed pipe or a size limit: a failed write is told as it is.
+void PrepareProcessFiles() {}
+
 FileOutcome WriteWholeFile(const fs::path& path, const std::string& bytes) {
-  Target target;
-  if (FileOutcome refused = Examine(path, &target); !refused) return refused;
-  return target.inPlace ? WriteInPlace(path, bytes) : Replace(path, target, bytes);
+  return SaveFile(path, [&bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
 }
 
 }  // namespace standin

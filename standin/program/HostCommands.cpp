@@ -12,38 +12,69 @@
 namespace standin::host {
 namespace {
 
-// The database of --db, or the host's defaults when there is no file yet. A file that is
-// there but cannot be read, or that holds no usable database, is an error, and so is one
-// that could not be looked up: running against the defaults would report materials that
-// are never saved. With `forSaving`, a file that could not be saved is refused before any
-// work is done.
-bool OpenDatabase(const std::optional<std::string>& path, bool forSaving, AttributeDatabase* database,
-                  std::ostream& err) {
+// The database of --db, read under its lock (`kind`, waiting as `waitSeconds` says), or the
+// host's defaults for an import when there is no file yet. A file that is there but cannot be
+// read, or that holds no usable database, is an error, and so is one that could not be looked
+// up: running against the defaults would report materials that are never saved. An import's
+// lock is refused, before any work is done, for a file that could not be saved; `materials`
+// of a file that is not there is an error.
+bool OpenDatabase(const std::optional<std::string>& path, LockKind kind, double waitSeconds, FileLock* lock,
+                  AttributeDatabase* database, std::ostream& err) {
   if (!path) {
     AddHostDefaults(database);
     return true;
   }
-  try {
-    *database = LoadAttributeDatabase(std::filesystem::u8path(*path));
-  } catch (const AttributeFileError& e) {
-    if (e.fault() != FileFault::kNotFound) {
-      err << "standin-host: " << e.what() << "\n";
-      return false;
+  const std::filesystem::path file = std::filesystem::u8path(*path);
+  const LockWait wait{waitSeconds, [&err](const std::string& text) { err << "standin-host: " << text << std::endl; }};
+  if (const FileOutcome locked = LockFile(file, kind, wait, lock); !locked) {
+    // A file that cannot be read is told as such rather than as one that cannot be saved.
+    if (locked.fault != FileFault::kBusy) {
+      try {
+        LoadAttributeDatabase(file);
+      } catch (const AttributeFileError& e) {
+        if (e.fault() != FileFault::kNotFound && e.fault() != FileFault::kNone) {
+          err << "standin-host: " << e.what() << "\n";
+          return false;
+        }
+      }
     }
-    AddHostDefaults(database);
+    err << "standin-host: " << locked.message << "\n";
+    return false;
   }
-  if (!forSaving) return true;
-  const FileOutcome savable = CheckSavable(std::filesystem::u8path(*path));
-  if (!savable) err << "standin-host: " << savable.message << "\n";
-  return static_cast<bool>(savable);
+  try {
+    *database = LoadAttributeDatabase(file);
+  } catch (const AttributeFileError& e) {
+    if (e.fault() == FileFault::kNotFound && kind == LockKind::kExclusive) {
+      AddHostDefaults(database);
+      return true;
+    }
+    if (e.fault() == FileFault::kNotFound)
+      err << "standin-host: " << *path << ": no such database\n";
+    else
+      err << "standin-host: " << e.what() << "\n";
+    return false;
+  }
+  return true;
+}
+
+// Saves the database of --db under the import's lock; what became of it goes into the
+// report, and the save's notices to `err`.
+void SaveDatabase(const AttributeDatabase& database, const std::string& path, const FileLock& lock,
+                  HostProgram* host, std::ostream& err) {
+  DatabaseSave save;
+  save.file = path;
+  try {
+    for (const std::string& notice : SaveAttributeDatabase(database, lock)) err << "standin-host: " << notice << "\n";
+    save.saved = true;
+  } catch (const AttributeFileError& e) {
+    err << "standin-host: " << e.what() << "\n";
+    save.error = e.what();
+  }
+  host->RecordSave(std::move(save));
 }
 
 // Output that did not reach standard output fails the command.
-bool Delivered(std::ostream& out, std::ostream& err) {
-  const FileOutcome written = FlushOutput(out, "standard output");
-  if (!written) err << "standin-host: " << written.message << "\n";
-  return static_cast<bool>(written);
-}
+bool Delivered(std::ostream& out, std::ostream& err) { return standin::Delivered(out, err, "standin-host"); }
 
 // From here on the toolkit's windows appear on the screen; false (with a message) when they
 // cannot.
@@ -63,7 +94,9 @@ bool ShowRealWindows(const WindowRun& window, std::ostream& err) {
 int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostream& err) {
   if (options.window && !ShowRealWindows(*options.window, err)) return kExitUsage;
   AttributeDatabase database;
-  if (!OpenDatabase(options.databasePath, true, &database, err)) return kExitUsage;
+  FileLock lock;  // held from the load to the save: no other program saves in between
+  if (!OpenDatabase(options.databasePath, LockKind::kExclusive, options.waitSeconds, &lock, &database, err))
+    return kExitUsage;
   HostProgram host(&database);
   std::string error;
   if (!host.Load(options.modulePath, &error)) {
@@ -73,30 +106,24 @@ int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostre
   host.StartUp();
   host.Import(options.script);
   host.ShutDown(options.stop);
+  // Saved before the report is written, so that the report says whether it was.
+  if (options.databasePath) SaveDatabase(database, *options.databasePath, lock, &host, err);
   const HostReport& report = host.Report();
   if (options.json) {
     WriteReportJson(report, out);
   } else {
     WriteReportText(report, options.terminalColour, out);
   }
-  // The materials are saved whether or not the report reached its reader.
   const bool delivered = Delivered(out, err);
-  if (options.databasePath) {
-    try {
-      SaveAttributeDatabase(database, std::filesystem::u8path(*options.databasePath));
-    } catch (const AttributeFileError& e) {
-      err << "standin-host: " << e.what() << "\n";
-      return kExitUsage;
-    }
-  }
-  if (!delivered) return kExitUsage;
+  if (!delivered || (report.database && !report.database->saved)) return kExitUsage;
   return report.errors.empty() ? kExitOk : kExitAddOnError;
 }
 
-int RunMaterialsCommand(const std::optional<std::string>& databasePath, bool json,
+int RunMaterialsCommand(const std::optional<std::string>& databasePath, bool json, double waitSeconds,
                         std::ostream& out, std::ostream& err) {
   AttributeDatabase database;
-  if (!OpenDatabase(databasePath, false, &database, err)) return kExitUsage;
+  FileLock lock;
+  if (!OpenDatabase(databasePath, LockKind::kShared, waitSeconds, &lock, &database, err)) return kExitUsage;
   nlohmann::ordered_json materials = nlohmann::ordered_json::array();
   for (const AttributeRecord& m : database.OfType(kAttributeTypeMaterial)) {
     const auto colour = [](const double (&c)[3]) { return nlohmann::ordered_json::array({c[0], c[1], c[2]}); };

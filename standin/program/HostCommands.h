@@ -1,11 +1,12 @@
 // The host program's two commands, as the command line gives them. Each returns the exit
 // status: 0 when the work ran, 2 for a usage error, a module that cannot be loaded, a
-// database file that cannot be used or saved, or output that could not be written, 3 when
-// an error left the add-on.
+// database file that is missing (for `materials`), in use past the wait, cannot be used or
+// was not saved, or output that could not be written, 3 when an error left the add-on.
 #pragma once
 #include <optional>
 #include <ostream>
 #include <string>
+#include "standin/base/WholeFile.h"
 #include "standin/program/HostProgram.h"
 
 namespace standin::host {
@@ -25,6 +26,7 @@ struct WindowRun {
 struct ImportOptions {
   std::string modulePath;
   std::optional<std::string> databasePath;
+  double waitSeconds = kDefaultLockWaitSeconds;  // for another program's lock on the database
   UserScript script;
   bool stop = true;
   bool json = false;
@@ -33,7 +35,7 @@ struct ImportOptions {
 };
 
 int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostream& err);
-int RunMaterialsCommand(const std::optional<std::string>& databasePath, bool json,
+int RunMaterialsCommand(const std::optional<std::string>& databasePath, bool json, double waitSeconds,
                         std::ostream& out, std::ostream& err);
 
 }  // namespace standin::host

@@ -46,6 +46,8 @@ class HostProgram {
   // StopAddOn (unless `stop` is false), then unloading.
   void ShutDown(bool stop);
 
+  // What became of the database file, for the report.
+  void RecordSave(DatabaseSave save) { report_.database = std::move(save); }
   // The session so far; `import` is the last import's outcome.
   const HostReport& Report();
   HostApplication& Application() { return application_; }

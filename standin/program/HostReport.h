@@ -37,10 +37,18 @@ struct ImportOutcome {
   std::vector<std::string> notices;  // what was left out, in the host's words (UTF-8)
 };
 
+// The database file of --db after the import: saved, or why not (UTF-8).
+struct DatabaseSave {
+  std::string file;
+  bool saved = false;
+  std::string error;  // the save's failure; empty when saved
+};
+
 struct HostReport {
   std::string addonName;
   std::string addonDescription;
   ImportOutcome import;
+  std::optional<DatabaseSave> database;  // none without a database file
   std::vector<LeftError> errors;  // every error of the session, the import's included
   std::vector<std::string> debug;
   std::vector<CallResult> results;

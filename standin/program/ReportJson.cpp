@@ -4,6 +4,7 @@
 // no memory beyond the rows themselves.
 #include <nlohmann/json.hpp>
 #include "standin/base/Cp1251.h"
+#include "standin/base/JsonLayout.h"
 #include "standin/program/HostReport.h"
 
 namespace standin::host {
@@ -11,7 +12,9 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-constexpr int kIndent = 2;
+using ObjectWriter = jsonlayout::ObjectWriter<json>;
+using jsonlayout::WriteArray;
+
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 std::string Hex(uint32_t value, int digits) {
@@ -19,72 +22,6 @@ std::string Hex(uint32_t value, int digits) {
   for (int i = digits - 1; i >= 0 && value != 0; --i, value >>= 4) text[i] = kHexDigits[value & 0xF];
   return text;
 }
-
-void Pad(std::ostream& out, int depth) {
-  for (int i = 0; i < depth * kIndent; ++i) out.put(' ');
-}
-
-// `value` as dump(2) writes it when it stands `depth` levels deep.
-void Write(std::ostream& out, const json& value, int depth) {
-  const std::string text = value.dump(kIndent);
-  size_t start = 0;
-  for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-    out.write(text.data() + start, static_cast<std::streamsize>(end + 1 - start));
-    Pad(out, depth);
-    start = end + 1;
-  }
-  out.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
-}
-
-// An array `depth` levels deep, one element made and written at a time.
-template <typename Items, typename ToJson>
-void WriteArray(std::ostream& out, const Items& items, int depth, ToJson toJson) {
-  if (items.empty()) {
-    out << "[]";
-    return;
-  }
-  out << "[\n";
-  bool first = true;
-  for (const auto& item : items) {
-    if (!first) out << ",\n";
-    first = false;
-    Pad(out, depth + 1);
-    Write(out, toJson(item), depth + 1);
-  }
-  out << '\n';
-  Pad(out, depth);
-  out << ']';
-}
-
-// An object's members `depth` levels deep, each written by its own function.
-class ObjectWriter {
- public:
-  ObjectWriter(std::ostream& out, int depth) : out_(out), depth_(depth) { out_ << "{\n"; }
-  ~ObjectWriter() {
-    out_ << '\n';
-    Pad(out_, depth_);
-    out_ << '}';
-  }
-  ObjectWriter(const ObjectWriter&) = delete;
-  ObjectWriter& operator=(const ObjectWriter&) = delete;
-
-  // Starts the member `key` (plain ASCII); its value is written next, one level deeper.
-  std::ostream& Key(const char* key) {
-    if (!first_) out_ << ",\n";
-    first_ = false;
-    Pad(out_, depth_ + 1);
-    return out_ << '"' << key << "\": ";
-  }
-  void Member(const char* key, const json& value) {
-    Key(key);
-    Write(out_, value, depth_ + 1);
-  }
-
- private:
-  std::ostream& out_;
-  int depth_;
-  bool first_ = true;
-};
 
 json Colour(const double (&channels)[3]) { return json::array({channels[0], channels[1], channels[2]}); }
 
@@ -103,6 +40,13 @@ json Row(const DialogRow& row) {
 json Material(const WrittenMaterial& m) {
   return {{"index", m.index}, {"name", Cp1251ToUtf8(m.name.View())}, {"action", m.created ? "created" : "modified"},
           {"color", Colour(m.surfaceRgb)}, {"color2", Colour(m.specularRgb)}, {"type4", m.fillIndex}};
+}
+
+json Database(const std::optional<DatabaseSave>& database) {
+  if (!database) return nullptr;
+  json saved = {{"file", database->file}, {"saved", database->saved}};
+  if (!database->saved) saved["error"] = database->error;
+  return saved;
 }
 
 json Error(const LeftError& e) {
@@ -150,6 +94,7 @@ void WriteReportJson(const HostReport& report, std::ostream& out) {
     });
     WriteDialog(object.Key("dialog"), report.import.dialog, 1);
     WriteArray(object.Key("materials"), report.import.materials, 1, Material);
+    object.Member("database", Database(report.database));
     object.Member("notices", report.import.notices);
     WriteArray(object.Key("errors"), report.errors, 1, Error);
     WriteArray(object.Key("debug"), report.debug, 1,

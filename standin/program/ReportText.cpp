@@ -169,6 +169,13 @@ void WriteReportText(const HostReport& report, bool colour, std::ostream& out) {
          << m.surfaceRgb[2] << ")  fill " << int64_t{m.fillIndex};
     line.End();
   }
+  if (report.database) {
+    if (report.database->saved)
+      line << "Database: saved " << report.database->file;
+    else
+      line << "Database: not saved: " << report.database->error;
+    line.End();
+  }
   for (const std::string& notice : report.import.notices) {
     line << "Note: " << notice;
     line.End();

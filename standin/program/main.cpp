@@ -6,6 +6,7 @@
 #include "standin/base/Cp1251.h"
 #include "standin/program/HostCommands.h"
 #include "standin/base/ModuleLoader.h"
+#include "standin/base/WholeFile.h"
 #include "standin/attributes/AttributeTrace.h"
 #include "standin/files/FileLibrary.h"
 #if defined(_WIN32)
@@ -13,7 +14,6 @@
 #  define isatty _isatty
 #  define fileno _fileno
 #else
-#  include <csignal>
 #  include <unistd.h>
 #endif
 
@@ -46,9 +46,7 @@ bool ApplySelection(const std::string& select, const std::vector<std::string>& n
 }  // namespace
 
 int main(int argc, char** argv) {
-#if !defined(_WIN32)
-  std::signal(SIGPIPE, SIG_IGN);  // a reader that went away fails the write, told and exit 2
-#endif
+  standin::PrepareProcessFiles();  // failed writes are told and exit 2, never a signal's death
   CLI::App app{"The stand-in host: loads the Tintaro add-on and runs its import"};
   app.require_subcommand(1);
   app.allow_windows_style_options(false);  // "/x" is a path, not an option (subcommands copy this)
@@ -96,8 +94,14 @@ int main(int argc, char** argv) {
   import->add_option("--screenshot", screenshotDir, "With --window: save a PNG of each window as it is shown into this folder")
       ->needs(windowFlag);
 
+  double waitSeconds = standin::kDefaultLockWaitSeconds;
+  const std::string waitHelp = "Seconds to wait while another program uses the database (default " +
+                               std::to_string(static_cast<int>(standin::kDefaultLockWaitSeconds)) + ")";
+  import->add_option("--wait", waitSeconds, waitHelp)->check(CLI::NonNegativeNumber);
+
   CLI::App* materials = app.add_subcommand("materials", "List the materials of the database");
   materials->add_option("--db", databasePath, "Attribute database file")->check(fileName);
+  materials->add_option("--wait", waitSeconds, waitHelp)->check(CLI::NonNegativeNumber);
   bool materialsJson = false;
   materials->add_flag("--json", materialsJson, "Print JSON");
 
@@ -105,12 +109,12 @@ int main(int argc, char** argv) {
     standin::Utf8Argv arguments(argc, argv);  // Windows: from the wide command line
     app.parse(arguments.argc(), arguments.argv());
   } catch (const CLI::ParseError& e) {
-    const int status = app.exit(e);
-    return status == 0 ? kExitOk : kExitUsage;
+    // Help and version are output too: one that did not arrive fails the command.
+    return app.exit(e) == 0 && standin::Delivered(std::cout, std::cerr, "standin-host") ? kExitOk : kExitUsage;
   }
 
   const std::optional<std::string> db = databasePath.empty() ? std::nullopt : std::optional(databasePath);
-  if (*materials) return RunMaterialsCommand(db, materialsJson, std::cout, std::cerr);
+  if (*materials) return RunMaterialsCommand(db, materialsJson, waitSeconds, std::cout, std::cerr);
 
   if (file.empty() && !window && !cancelFile) {
     std::cerr << "standin-host: import needs FILE, or --window to choose it in the Open dialog\n";
@@ -123,6 +127,7 @@ int main(int argc, char** argv) {
     options.window = WindowRun{screenshotDir, scripted};
   }
   options.databasePath = db;
+  options.waitSeconds = waitSeconds;
   if (!cancelFile && !file.empty()) {
     // The file library takes the platform's path encoding: code page 1251 on Windows.
     options.script.file = HostFileLibrary::NativePath(file);

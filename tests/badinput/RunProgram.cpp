@@ -2,8 +2,10 @@
 // test and the program, so that nothing rewrites the arguments; standard error goes to a
 // file, read after the exit, so that neither stream can fill up and stall the other.
 #include "tests/badinput/RunProgram.h"
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <iterator>
 
@@ -12,6 +14,8 @@
 #else
 #  include <fcntl.h>
 #  include <cstdlib>
+#  include <chrono>
+#  include <csignal>
 #  include <grp.h>
 #  include <sys/stat.h>
 #  include <sys/wait.h>
@@ -27,7 +31,7 @@ std::string FileText(const std::filesystem::path& path) {
 }
 
 std::filesystem::path ErrorsFile() {
-  static int runs = 0;
+  static std::atomic<int> runs{0};
   return std::filesystem::temp_directory_path() /
          ("tintaro-run-" + std::to_string(ProcessId()) + "-" + std::to_string(++runs) + ".err");
 }
@@ -162,8 +166,15 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   CloseHandle(writeEnd);
   CloseHandle(errors);
   if (started) {
+    std::thread killer;
+    if (options.killAfterMs > 0)
+      killer = std::thread([&process, &options] {
+        if (WaitForSingleObject(process.hProcess, static_cast<DWORD>(options.killAfterMs)) == WAIT_TIMEOUT)
+          TerminateProcess(process.hProcess, static_cast<UINT>(-1));
+      });
     if (readEnd != nullptr) run.output = ReadAll(readEnd);
     WaitForSingleObject(process.hProcess, INFINITE);
+    if (killer.joinable()) killer.join();
     DWORD status = 0;
     if (GetExitCodeProcess(process.hProcess, &status)) run.exitStatus = static_cast<int>(status);
     CloseHandle(process.hThread);
@@ -198,10 +209,18 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     _exit(127);
   }
   close(pipeEnds[1]);
+  // The child stays a zombie until waited for below, so its id cannot go to another process.
+  std::thread killer;
+  if (child > 0 && options.killAfterMs > 0)
+    killer = std::thread([child, &options] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(options.killAfterMs));
+      kill(child, SIGKILL);
+    });
   if (pipeEnds[0] >= 0) {
     if (child > 0) run.output = ReadAll(pipeEnds[0]);
     close(pipeEnds[0]);
   }
+  if (killer.joinable()) killer.join();
   int status = 0;
   if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
 #endif

@@ -18,6 +18,9 @@ struct RunOptions {
   Output output = Output::kCaptured;
   // Linux: run as kUnprivilegedUser when the tests run as root; others already are.
   bool unprivileged = false;
+  // When above 0: the program is killed (SIGKILL, TerminateProcess) if it still runs after
+  // this many milliseconds, and its exit status is then -1.
+  int killAfterMs = 0;
 };
 
 struct ProgramRun {
@@ -29,7 +32,8 @@ struct ProgramRun {
 // The user (and group) an unprivileged run takes under root: the system's "nobody".
 constexpr unsigned kUnprivilegedUser = 65534;
 
-// `program` with `arguments` (UTF-8), started in `folder` (UTF-8).
+// `program` with `arguments` (UTF-8), started in `folder` (UTF-8). Runs may be made from
+// several threads at once.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& folder, const RunOptions& options = {});
 

@@ -67,6 +67,23 @@ TEST_F(ErrorsTest, ADamagedDatabaseIsNotUsableAndStaysAsItWas) {
   EXPECT_EQ(ProgramFolder::Contents(folder_ / "syntax.json"), "{ not json");
 }
 
+// The last of two equal keys would win without a word: which one the user meant is not known.
+TEST_F(ErrorsTest, AMissingDatabaseOrOneWithADuplicateKeyIsAnError) {
+  const std::string duplicate =
+      R"({"format": "Tintaro attribute database", "version": 1, "attributes": [{"type": 6, "name": "A", "name": "B"}]})";
+  folder_.File("duplicate.json", duplicate);
+  const std::string at = std::to_string(duplicate.rfind("\"name\""));
+  ExpectEach({
+      {"materials of no file", false, {"materials", "--db", "missing.json"}, {}, "standin-host: missing.json: no such database"},
+      {"materials of a duplicate key", false, {"materials", "--db", "duplicate.json"}, {},
+       "duplicate.json: not a usable attribute database: duplicate key \"name\" at byte " + at},
+      {"import into a duplicate key", false, {"import", "ral.pal", "--db", "duplicate.json"}, {},
+       "duplicate.json: not a usable attribute database: duplicate key \"name\" at byte " + at},
+  });
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "missing.json"));
+  EXPECT_EQ(ProgramFolder::Contents(folder_ / "duplicate.json"), duplicate);
+}
+
 TEST_F(ErrorsTest, AFolderOrAMissingFolderWhereAFileBelongsIsNamed) {
   folder_.Folder("folder");
   ExpectEach({
@@ -90,6 +107,10 @@ TEST_F(ErrorsTest, OutputThatCannotBeWrittenFailsTheCommand) {
       {"palette read", true, {"read", "ral.pal"}, closed, "palette" + reason},
       {"host import", false, {"import", "ral.pal", "--select", "all"}, closed, "standin-host" + reason},
       {"host materials", false, {"materials"}, closed, "standin-host" + reason},
+      {"palette --help", true, {"--help"}, closed, "palette" + reason},
+      {"palette --version", true, {"--version"}, closed, "palette" + reason},
+      {"host --help", false, {"--help"}, closed, "standin-host" + reason},
+      {"host --version", false, {"--version"}, closed, "standin-host" + reason},
   };
 #if !defined(_WIN32)
   RunOptions full;

@@ -27,10 +27,7 @@ void PrintProblems(std::ostream& err, const std::string& file, const std::vector
 
 // Output that did not reach standard output fails the command.
 int Finish(std::ostream& out, std::ostream& err, int status) {
-  const standin::FileOutcome written = standin::FlushOutput(out, "standard output");
-  if (written) return status;
-  err << "palette: " << written.message << "\n";
-  return kExitUsage;
+  return standin::Delivered(out, err, "palette") ? status : kExitUsage;
 }
 
 }  // namespace
@@ -42,7 +39,12 @@ bool Load(const std::string& path, std::string* bytes, std::ostream& err) {
 }
 
 int Write(const std::string& outPath, const std::string& bytes, std::ostream& err) {
-  const standin::FileOutcome saved = standin::WriteWholeFile(std::filesystem::u8path(outPath), bytes);
+  const standin::LockWait wait{standin::kDefaultLockWaitSeconds,
+                               [&err](const std::string& text) { err << "palette: " << text << std::endl; }};
+  const standin::FileOutcome saved = standin::SaveFile(
+      std::filesystem::u8path(outPath),
+      [&bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); }, wait);
+  for (const std::string& notice : saved.notices) err << "palette: " << notice << "\n";
   if (saved) return kExitOk;
   err << "palette: " << saved.message << "\n";
   return kExitUsage;

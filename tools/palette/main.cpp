@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "standin/base/CommandLine.h"
+#include "standin/base/WholeFile.h"
 #include "tools/palette/AddonResources.h"
 #include "tools/palette/Commands.h"
 #include "tools/palette/Convert.h"
@@ -13,8 +14,6 @@
 #  include <fcntl.h>
 #  include <io.h>
 #  include "addon/host/Win32.h"
-#else
-#  include <csignal>
 #endif
 
 int main(int argc, char** argv) {
@@ -22,9 +21,8 @@ int main(int argc, char** argv) {
   // The same bytes on both builds: UTF-8 with LF line ends.
   _setmode(_fileno(stdout), _O_BINARY);
   SetConsoleOutputCP(CP_UTF8);
-#else
-  std::signal(SIGPIPE, SIG_IGN);  // a reader that went away fails the write, told and exit 2
 #endif
+  standin::PrepareProcessFiles();  // failed writes are told and exit 2, never a signal's death
   CLI::App app{"Writes, reads back and checks RAL colour files (.pal) for the Tintaro add-on."};
   app.require_subcommand(1);
   app.set_version_flag("--version", "palette (Tintaro) " TINTARO_VERSION);
@@ -53,7 +51,9 @@ int main(int argc, char** argv) {
     standin::Utf8Argv arguments(argc, argv);  // Windows: from the wide command line
     app.parse(arguments.argc(), arguments.argv());
   } catch (const CLI::ParseError& e) {
-    return app.exit(e) == 0 ? palette::kExitOk : palette::kExitUsage;
+    // Help and version are output too: one that did not arrive fails the command.
+    return app.exit(e) == 0 && standin::Delivered(std::cout, std::cerr, "palette") ? palette::kExitOk
+                                                                                 : palette::kExitUsage;
   }
   if (encode->parsed()) return palette::RunEncode(in, out, std::cerr);
   if (decode->parsed()) return palette::RunDecode(in, out, std::cout, std::cerr);

@@ -120,6 +120,9 @@ TEST_F(AttributeFileTest, DamagedFileGivesAnErrorNamingItAndItsFault) {
       {"unknown field", head + R"([{"type": 6, "name": "A", "colour": 1}]})", "unknown field \"colour\""},
       {"index gap", head + R"([{"type": 6, "name": "A", "index": 1}]})", "attribute 1: index 1"},
       {"duplicate name", head + R"([{"type": 6, "name": "A"}, {"type": 6, "name": "A"}]})", "attribute 2: the name"},
+      {"duplicate field", head + R"([{"type": 6, "name": "A", "type": 6}]})", "duplicate key \"type\" at byte 95"},
+      {"duplicate list", head + R"([], "attributes": []})", "duplicate key \"attributes\" at byte 73"},
+      {"duplicate escaped key", head + R"([{"n\"\\": 1, "n\"\\": 2}]})", "duplicate key \"n\"\\\" at byte 83"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -15,9 +15,13 @@
 #if defined(_WIN32)
 #  include <windows.h>
 #else
+#  include <acl/libacl.h>
 #  include <csignal>
+#  include <sys/acl.h>
 #  include <sys/resource.h>
 #  include <sys/stat.h>
+#  include <sys/wait.h>
+#  include <sys/xattr.h>
 #  include <thread>
 #  include <unistd.h>
 #endif
@@ -153,6 +157,59 @@ TEST_F(WholeFileTest, ReadGivesEveryByte) {
   EXPECT_EQ(bytes, all);
 }
 
+// Temporary files of earlier saves that were killed are the save's own to remove, and it
+// says how many; a name that only looks like one stays.
+TEST_F(WholeFileTest, SaveRemovesTemporariesLeftByKilledSavesAndSaysHowMany) {
+  Plant("db.json", "old");
+  Plant(".db.json.0badf00d.tmp", "left by a kill");
+  Plant(".db.json.12345678.tmp", "left by another");
+  Plant(".db.json.backup.tmp", "the user's own");
+  Plant(".other.json.0badf00d.tmp", "another file's");
+  const FileOutcome saved = WriteWholeFile(Path("db.json"), "new");
+  ASSERT_TRUE(saved) << saved.message;
+  EXPECT_EQ(saved.notices, (std::vector<std::string>{"removed 2 temporary files left beside " +
+                                                      Path("db.json").u8string() + " by saves that did not finish"}));
+  EXPECT_EQ(Names(), (std::set<std::string>{"db.json", ".db.json.backup.tmp", ".other.json.0badf00d.tmp"}));
+}
+
+// A file written by a program that takes no lock after this one took its lock is not
+// replaced: the save would lose what that program wrote.
+TEST_F(WholeFileTest, SaveRefusesAFileThatChangedSinceItsLockWasTaken) {
+  Plant("db.json", "old");
+  standin::FileLock lock;
+  ASSERT_TRUE(standin::LockFile(Path("db.json"), standin::LockKind::kExclusive, {}, &lock));
+  Plant("db.json", "written meanwhile, longer");
+  const FileOutcome saved = standin::SaveFile(lock, [](std::ostream& out) { out << "new"; });
+  ExpectFailure(saved, FileFault::kChanged,
+                "cannot save " + Path("db.json").u8string() + ": Changed by another program (another program wrote it)");
+  EXPECT_EQ(Contents(Path("db.json")), "written meanwhile, longer");
+}
+
+// The lock file lives while the lock is held and goes with it.
+TEST_F(WholeFileTest, TheLockFileGoesWithTheLastHolder) {
+  {
+    standin::FileLock lock;
+    ASSERT_TRUE(standin::LockFile(Path("db.json"), standin::LockKind::kExclusive, {}, &lock));
+    EXPECT_TRUE(lock.held());
+    ASSERT_TRUE(standin::SaveFile(lock, [](std::ostream& out) { out << "one"; }));
+    ASSERT_TRUE(standin::SaveFile(lock, [](std::ostream& out) { out << "two"; }));
+    EXPECT_EQ(Names(), (std::set<std::string>{"db.json", ".db.json.lock"}));
+  }
+  EXPECT_EQ(Contents(Path("db.json")), "two");
+  EXPECT_EQ(Names(), (std::set<std::string>{"db.json"}));
+}
+
+// A stream that fails part way fails the save with the write's reason.
+TEST_F(WholeFileTest, ContentsAreStreamedInPiecesLargerThanTheBuffer) {
+  std::string large;
+  for (int i = 0; i < 300000; ++i) large += static_cast<char>('a' + i % 26);
+  ASSERT_TRUE(standin::SaveFile(Path("big"), [&](std::ostream& out) {
+    for (size_t at = 0; at < large.size(); at += 1000) out << large.substr(at, 1000);
+    out.write(large.data(), static_cast<std::streamsize>(large.size()));
+  }));
+  EXPECT_EQ(Contents(Path("big")), large + large);
+}
+
 #if defined(_WIN32)
 
 TEST_F(WholeFileTest, SaveRefusesAReadOnlyFileAndLeavesIt) {
@@ -270,6 +327,108 @@ TEST_F(WholeFileTest, SaveThatFailsWhileWritingLeavesTheOldFileAndNoTemporary) {
   ExpectFailure(saved, FileFault::kOther, "cannot save " + file.string() + ": File too large");
   EXPECT_EQ(Contents(file), "old");
   EXPECT_EQ(Names(), (std::set<std::string>{"db.json"}));
+}
+
+// The owning group keeps what it had: the mask of the ACL is not the group's own right.
+TEST_F(WholeFileTest, SaveKeepsExtendedAttributesAndTheAclWithItsMask) {
+  const fs::path file = Plant("acl.json", "old");
+  ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+  if (setxattr(file.c_str(), "user.origin", "palette", 7, 0) != 0) GTEST_SKIP() << "no user attributes here";
+  acl_t acl = acl_from_text("u::rw-,u:65534:rw-,g::r--,m::rw-,o::---");
+  ASSERT_NE(acl, nullptr);
+  const int set = acl_set_file(file.c_str(), ACL_TYPE_ACCESS, acl);
+  acl_free(acl);
+  if (set != 0) GTEST_SKIP() << "no POSIX ACLs here";
+  const mode_t before = ModeOf(file) & 07777;
+  ASSERT_TRUE(WriteWholeFile(file, "new"));
+  EXPECT_EQ(Contents(file), "new");
+  EXPECT_EQ(ModeOf(file) & 07777, before);
+  char value[16] = {};
+  EXPECT_EQ(getxattr(file.c_str(), "user.origin", value, sizeof value), 7);
+  EXPECT_STREQ(value, "palette");
+  acl_t kept = acl_get_file(file.c_str(), ACL_TYPE_ACCESS);
+  ASSERT_NE(kept, nullptr);
+  char* text = acl_to_any_text(kept, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
+  EXPECT_STREQ(text, "u::rw-,u:65534:rw-,g::r--,m::rw-,o::---");
+  acl_free(text);
+  acl_free(kept);
+}
+
+TEST_F(WholeFileTest, SaveSaysThatOtherHardLinksKeepTheOldContents) {
+  const fs::path file = Plant("db.json", "old");
+  fs::create_hard_link(file, Path("other-name"));
+  const FileOutcome saved = WriteWholeFile(file, "new");
+  ASSERT_TRUE(saved) << saved.message;
+  EXPECT_EQ(saved.notices, std::vector<std::string>{file.u8string() +
+                                                    " had 1 other name (hard links); they keep the old contents"});
+  EXPECT_EQ(Contents(Path("other-name")), "old");
+}
+
+// A user who may not keep the owner is told what it became; as root the owner is kept.
+TEST_F(WholeFileTest, SaveKeepsTheOwnerOrSaysWhatItBecame) {
+  const fs::path file = Plant("owned.json", "old");
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give the file to another user to begin with";
+  ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+  const FileOutcome asRoot = WriteWholeFile(file, "by root");
+  ASSERT_TRUE(asRoot) << asRoot.message;
+  EXPECT_TRUE(asRoot.notices.empty());
+  struct stat status {};
+  ASSERT_EQ(stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, 65534u);
+  ASSERT_EQ(chown(file.c_str(), 0, 0), 0);
+  ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+    const FileOutcome saved = WriteWholeFile(file, "by nobody");
+    const std::string expected = file.u8string() +
+                                 ": the owner could not be kept, as only root may give a file away; it now belongs "
+                                 "to user 65534 (was 0) and group 65534 (was 0)";
+    _exit(saved && saved.notices == std::vector<std::string>{expected} ? 0 : 1);
+  }
+  int status2 = 0;
+  ASSERT_EQ(waitpid(child, &status2, 0), child);
+  EXPECT_TRUE(WIFEXITED(status2) && WEXITSTATUS(status2) == 0);
+  EXPECT_EQ(Contents(file), "by nobody");
+}
+
+// A user's save raced by a loop that flips the file's name between a file and a link to a
+// file the user may write in a folder the user may not: the save goes through the link and
+// is refused, replaces the name, or is refused as changed, but never writes the linked file.
+TEST_F(WholeFileTest, AFlippingLinkIsNeverWrittenThrough) {
+  if (geteuid() != 0) GTEST_SKIP() << "the race needs root to set up a file the saving user may not reach";
+  const fs::path locked = Path("root-only");
+  fs::create_directory(locked);
+  const fs::path victim = locked / "victim";
+  std::ofstream(victim) << "root's";
+  ASSERT_EQ(chmod(victim.c_str(), 0666), 0);
+  ASSERT_EQ(chmod(locked.c_str(), 0755), 0);
+  const fs::path shared = Path("shared");
+  fs::create_directory(shared);
+  ASSERT_EQ(chown(shared.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+  const fs::path target = shared / "db.json";
+  constexpr int kSaves = 2000;
+  const pid_t saver = fork();
+  if (saver == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+    int saved = 0;
+    for (int i = 0; i < kSaves; ++i) saved += WriteWholeFile(target, "the user's") ? 1 : 0;
+    _exit(saved > 0 ? 0 : 4);
+  }
+  int status = 0;
+  const fs::path flipped = shared / "flip";
+  while (waitpid(saver, &status, WNOHANG) == 0) {
+    std::error_code ignored;
+    fs::create_symlink(victim, flipped, ignored);
+    fs::rename(flipped, target, ignored);
+    std::ofstream(flipped) << "plain";
+    if (chown(flipped.c_str(), 65534, 65534) == 0) fs::rename(flipped, target, ignored);
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "3: the saver could not become user 65534; 4: no save got through";
+  EXPECT_EQ(Contents(victim), "root's");
 }
 
 #endif

@@ -56,7 +56,7 @@ TEST_F(CommandTest, JsonReportHoldsTheWholeSessionInOrder) {
   report = nlohmann::ordered_json::parse(out.str());
   std::vector<std::string> keys;
   for (const auto& item : report.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"addon", "alerts", "dialog", "materials", "notices", "errors", "debug", "results"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"addon", "alerts", "dialog", "materials", "database", "notices", "errors", "debug", "results"}));
   EXPECT_EQ(report["addon"]["name"], "Tintaro");
   EXPECT_EQ(report["dialog"]["info"], "Info\r\n");
   EXPECT_EQ(report["dialog"]["rows"][0]["name"], "RAL 1000");

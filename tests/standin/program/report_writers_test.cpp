@@ -61,7 +61,7 @@ TEST(ReportWriters, JsonIsTheWholeObjectAsDump2WritesIt) {
     EXPECT_EQ(parsed.dump(2) + "\n", out.str());
     std::vector<std::string> keys;
     for (const auto& item : parsed.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"addon", "alerts", "dialog", "materials", "notices", "errors", "debug", "results"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"addon", "alerts", "dialog", "materials", "database", "notices", "errors", "debug", "results"}));
   }
 }
 

@@ -88,16 +88,16 @@ TEST_F(ConvertTest, DamagedInputExitsOneNamingThePlaceAndWritesNothing) {
        ": entry 2 (byte 14)", "colour space needs 2 bytes"},
       {"aco Pantone", "a.aco", Bytes().U16(1).U16(1).U16(3).U16(0).U16(0).U16(0).U16(0).str(), ": entry 1",
        "colour space 3 (Pantone) has no conversion"},
-      {"gpl header", "a.gpl", "JASC-PAL\n", ":1", "not a GIMP palette"},
+      {"gpl header", "a.gpl", "GIMP palette\n", ":1", "not a GIMP palette"},
       {"gpl colour line", "a.gpl", "GIMP Palette\n# c\n10 20 Name\n", ":3", "without three numbers"},
       {"broken xml", "a.soc", "<?xml version=\"1.0\"?>\n<office:color-table>\n<draw:color draw:name=\"x\"",
        ":3", "broken XML"},
-      {"xml of another format", "a.soc", "<SCRIBUSCOLORS/>", ":1", "root element is <SCRIBUSCOLORS>"},
+      {"xml of another format", "a.soc", "<?xml version=\"1.0\"?>\n<palette/>", ":2", "root element is <palette>"},
       {"scribus hex", "a.xml", "<SCRIBUSCOLORS>\n<COLOR NAME=\"x\" RGB=\"#12\"/></SCRIBUSCOLORS>", ":2",
        "is not #rrggbb"},
       {"not a zip", "a.sbz", "PK but not really", ": error", "not a zip archive"},
       {"damaged zip member", "a.sbz", damagedZip, ":swatchbook.xml: error", "damaged zip member"},
-      {"zip without its member", "a.kpl", zip, ": error", "holds no colorset.xml"},
+      {"zip without its member", "a.kpl", ZipFile({{"other.xml", "<Colorset/>"}}), ": error", "holds no colorset.xml"},
       {"broken xml in a zip", "a.sbz", ZipFile({{"swatchbook.xml", "<SwatchBook>\n<materials>"}}),
        ":swatchbook.xml:2", "broken XML"},
       {"csv header", "a.csv", "Colour name,Value\nRed,1\n", ":1", "header row names no name column"},
@@ -135,8 +135,10 @@ TEST_F(ConvertTest, UsageErrorsAndMissingFilesExitTwo) {
   };
   const Row rows[] = {
       {gpl, Path("out.xyz"), "", "", "cannot tell the format of " + Path("out.xyz") + " from its extension; name it with --to"},
-      {Path("in.abc"), Path("out.pal"), "", "", "cannot tell the format of " + Path("in.abc")},
-      {gpl, Path("out.pal"), "jasc", "", "unknown format \"jasc\" (--from takes pal, text, gpl, ase, aco, soc, scribus, sbz, kpl, csv, tsv)"},
+      {Write("in.abc", "hello\n"), Path("out.pal"), "", "",
+       "cannot tell the format of " + Path("in.abc") + " from its extension or its content; name it with --from"},
+      {gpl, Path("out.pal"), "gimp", "", "unknown format \"gimp\" (--from takes pal, text, gpl, ase, aco, soc, scribus, "
+                                         "sbz, kpl, csv, tsv, jasc, riff, plplot, act, paintnet, hex, kde)"},
       {gpl, Path("out.aco"), "", "", "aco files can only be read (--to takes pal, text, gpl, ase, csv)"},
       {Path("missing.gpl"), Path("out.pal"), "", "", "cannot read " + Path("missing.gpl")},
   };
@@ -145,7 +147,7 @@ TEST_F(ConvertTest, UsageErrorsAndMissingFilesExitTwo) {
     EXPECT_EQ(Convert(row.in, row.out, row.from, row.to), palette::kExitUsage);
     EXPECT_NE(err_.str().find(row.message), std::string::npos) << err_.str();
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(scratch_.path()), fs::directory_iterator()), 1);  // in.gpl only
+  EXPECT_EQ(std::distance(fs::directory_iterator(scratch_.path()), fs::directory_iterator()), 2);  // in.gpl, in.abc
 }
 
 TEST_F(ConvertTest, FormatOptionsOverrideTheExtensions) {

@@ -1,13 +1,23 @@
-// The add-on's colour files (.pal): decoded into the plain lines and read as plain text is;
-// written through the name rules, which leave no line that cannot be stored.
+// The add-on's colour files (.pal): known by the add-on's own reading of them, decoded into the
+// plain lines and read as plain text is; written through the name rules, which leave no line
+// that cannot be stored.
 #include <stdexcept>
 
+#include "addon/import/ColorFileReader.h"
 #include "tools/palette/LineCodec.h"
 #include "tools/palette/convert/FormatError.h"
 #include "tools/palette/convert/NameRules.h"
 #include "tools/palette/formats/Formats.h"
+#include "tools/readerrun/ReaderRun.h"
 
 namespace palette {
+
+bool IsColourFile(const std::string& bytes) {
+  // Any bytes are a colour file of some sort to the add-on; one it reads to the end with a
+  // colour in it is one that was made as a colour file.
+  const readerrun::ReaderOutcome outcome = readerrun::RunReader(bytes);
+  return outcome.result == ParseOk && !outcome.colours.empty();
+}
 
 SourcePalette ReadColourFile(const std::string& bytes) {
   std::vector<std::string> lines;

@@ -39,6 +39,14 @@ SourcePalette ReadAddonLines(const std::vector<std::string>& lines) {
 
 SourcePalette ReadPlainText(const std::string& bytes) { return ReadAddonLines(SplitPlainText(WithoutBom(bytes))); }
 
+bool IsPlainText(const std::string& bytes) {
+  try {
+    return !ReadPlainText(bytes).colours.empty();
+  } catch (const FormatError&) {
+    return false;
+  }
+}
+
 std::string WritePlainText(const RgbPalette& palette, std::vector<Warning>* warnings) {
   return JoinPlainText(AddonLines(palette, warnings));
 }

@@ -227,7 +227,7 @@ def check(source, work, tool, renamed=False):
     flat = re.sub(r"[^A-Za-z0-9._-]", "_", os.path.relpath(source))
     out = os.path.join(work, flat + (".renamed" if renamed else "") + ".pal")
     if renamed:
-        copy = os.path.join(work, flat + WRONG_EXTENSION.get(extension, ".pal"))
+        copy = os.path.join(work, flat + ".copy" + WRONG_EXTENSION.get(extension, ".pal"))
         with open(source, "rb") as f, open(copy, "wb") as g:
             g.write(f.read())
         source = copy

@@ -202,6 +202,9 @@ TEST_F(ConvertTest, ContentOutranksTheExtensionWithAWarningWhereTheyDisagree) {
                                                "0.117647</values></color></materials></SwatchBook>"}}),
        "sbz", "Teal-ish\t10\t20\t30\n"},
       {"gimp.data", gpl, nullptr, "Teal-ish\t10\t20\t30\n"},
+      // Of the size of an Adobe colour table, yet text.
+      {"hex-768.txt", std::string(96 * 8 - 8, '\n') + "#0a141e\n", "hex", "Colour 1 #0A141E\t10\t20\t30\n"},
+      {"text-768.pal", std::string(768 - 18, '\n') + "Teal-ish\t10\t20\t30\n", "text", "Teal-ish\t10\t20\t30\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

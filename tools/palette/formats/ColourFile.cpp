@@ -13,9 +13,16 @@
 namespace palette {
 
 bool IsColourFile(const std::string& bytes) {
-  // Any bytes are a colour file of some sort to the add-on; one it reads to the end with a
-  // colour in it is one that was made as a colour file.
-  const readerrun::ReaderOutcome outcome = readerrun::RunReader(bytes);
+  // Any bytes are a colour file of some sort to the add-on; one whose first lines it reads
+  // with a colour among them was made as one. The lines up to a break within the first
+  // 64 KiB read as they do in the whole file.
+  constexpr size_t kSniffed = 64u << 10;
+  size_t end = bytes.size();
+  if (end > kSniffed) {
+    const size_t cr = bytes.rfind('\r', kSniffed);
+    end = cr == std::string::npos ? kSniffed : cr + 1;
+  }
+  const readerrun::ReaderOutcome outcome = readerrun::RunReader(bytes.substr(0, end));
   return outcome.result == ParseOk && !outcome.colours.empty();
 }
 

@@ -37,7 +37,9 @@ Listing List(const std::string& bytes) {
 }  // namespace
 
 bool IsHexList(const std::string& bytes) {
-  const Listing listing = List(bytes);
+  // The lines within the first 64 KiB tell; the reader looks at the rest.
+  constexpr size_t kSniffed = 64u << 10;
+  const Listing listing = List(bytes.size() <= kSniffed ? bytes : bytes.substr(0, bytes.rfind('\n', kSniffed) + 1));
   return listing.badLine == 0 && !listing.palette.colours.empty();
 }
 

@@ -120,15 +120,17 @@ const std::vector<Kind>& Kinds() {
       Refuses(true, OtherXml, {"soc", "scribus"}),
       Refuses(true, OtherZip, {"sbz", "kpl"}),
       Refuses(true, KnownSignature),
-      Reads(false, IsAco, "aco"),
-      Reads(false, IsAct, "act"),
-      Refuses(false, NesPalette),
+      // The text shapes, which binary data does not take, before the binary ones, which a
+      // text of the right size could.
       Reads(false, IsPlplot, "plplot"),
       Reads(false, IsCsv, "csv"),
       Reads(false, IsTsv, "tsv"),
       Reads(false, IsHexList, "hex"),
       Reads(false, IsPlainText, "text"),
       Reads(false, IsColourFile, "pal"),
+      Reads(false, IsAco, "aco"),
+      Reads(false, IsAct, "act"),
+      Refuses(false, NesPalette),
   };
   return kinds;
 }

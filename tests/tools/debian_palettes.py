@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Converts every palette that GIMP, Inkscape, Krita, LibreOffice and Scribus ship in Debian
-with the built palette tool, and checks each against this script's own reading of the source:
-the conversion succeeds, the add-on reads the colour file whole with as many colours as the
-source holds, the names are distinct, a name that needs no change arrives unchanged, and
-every colour has the value the source gives (exactly for 8-bit RGB sources, within one step
-for values that are converted).
+"""Converts every palette that GIMP, Inkscape, Krita, LibreOffice, Scribus and PLplot ship in
+Debian with the built palette tool, and checks each against this script's own reading of the
+source: the conversion succeeds, the add-on reads the colour file whole with as many colours
+as the source holds, the names are distinct, a name that needs no change arrives unchanged,
+and every colour has the value the source gives (exactly for 8-bit RGB sources, within one
+step for values that are converted). PLplot's cmap1 files, which are no palettes, must be
+refused saying so. Every fifth palette is also converted under a wrong extension, which must
+give the same colours and a warning that the content is another format.
 
 The packages are fetched with `apt-get download` into a cache folder shared by both builds.
 """
@@ -21,15 +23,18 @@ import sys
 import zipfile
 import xml.etree.ElementTree as ET
 
-PACKAGES = ["gimp-data", "inkscape", "krita-data", "libreoffice-common", "scribus-data"]
+PACKAGES = ["gimp-data", "inkscape", "krita-data", "libreoffice-common", "scribus-data", "libplplot-data"]
 PALETTE_FOLDERS = [
     "usr/share/gimp/2.0/palettes",
     "usr/share/inkscape/palettes",
     "usr/share/krita/palettes",
     "usr/lib/libreoffice/share/palette",
     "usr/share/scribus/swatches",
+    "usr/share/plplot*",
 ]
-EXTENSIONS = (".gpl", ".soc", ".xml", ".sbz", ".kpl")
+EXTENSIONS = (".gpl", ".soc", ".xml", ".sbz", ".kpl", ".pal")
+WRONG_EXTENSION = {".pal": ".txt"}  # every other source is renamed .pal
+
 
 
 # ---- fetching -------------------------------------------------------------------------------
@@ -41,7 +46,7 @@ def fetch(cache):
         fcntl.flock(lock, fcntl.LOCK_EX)  # the other build's test may be fetching too
         files = os.path.join(cache, "files")
         stamp = os.path.join(files, ".unpacked")
-        if os.path.exists(stamp):
+        if os.path.exists(stamp) and open(stamp).read() == " ".join(PACKAGES):
             return files
         for package in PACKAGES:
             if glob.glob(os.path.join(cache, package + "_*.deb")):
@@ -54,7 +59,8 @@ def fetch(cache):
         os.makedirs(files, exist_ok=True)
         for deb in sorted(glob.glob(os.path.join(cache, "*.deb"))):
             subprocess.run(["dpkg-deb", "-x", deb, files], check=True)
-        open(stamp, "w").close()
+        with open(stamp, "w") as f:
+            f.write(" ".join(PACKAGES))
         return files
 
 
@@ -179,7 +185,20 @@ def read_kpl(path):
     return colours
 
 
-READERS = {".gpl": read_gpl, ".soc": read_soc, ".xml": read_scribus, ".sbz": read_sbz, ".kpl": read_kpl}
+def read_plplot(path):
+    """PLplot's cmap0 palettes: a count, then "#rrggbb" lines with an optional alpha. None for a
+    cmap1 file ("v2 rgb|hls" first, or "#rrggbb position reverse" lines), which must be refused."""
+    with open(path) as f:
+        lines = [line.split() for line in f.read().splitlines() if line.strip()]
+    if lines[0][0] == "v2" or any(len(fields) == 3 for fields in lines[1:]):
+        return None
+    count = int(lines[0][0])
+    assert count == len(lines) - 1, "count %d for %d colours" % (count, len(lines) - 1)
+    return [("", exact(*hex_bytes(fields[0]))) for fields in lines[1:]]
+
+
+READERS = {".gpl": read_gpl, ".soc": read_soc, ".xml": read_scribus, ".sbz": read_sbz, ".kpl": read_kpl,
+           ".pal": read_plplot}
 
 
 # ---- the check ------------------------------------------------------------------------------
@@ -200,13 +219,28 @@ def run(command):
     return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 
 
-def check(source, work, tool):
-    """Problems found with one palette; empty when it converted as it should."""
-    expected = READERS[os.path.splitext(source)[1]](source)
-    out = os.path.join(work, re.sub(r"[^A-Za-z0-9._-]", "_", os.path.relpath(source)) + ".pal")
+def check(source, work, tool, renamed=False):
+    """Problems found with one palette; empty when it converted as it should. `renamed`: the
+    palette is converted from a copy under a wrong extension."""
+    extension = os.path.splitext(source)[1]
+    expected = READERS[extension](source)
+    flat = re.sub(r"[^A-Za-z0-9._-]", "_", os.path.relpath(source))
+    out = os.path.join(work, flat + (".renamed" if renamed else "") + ".pal")
+    if renamed:
+        copy = os.path.join(work, flat + ".copy" + WRONG_EXTENSION.get(extension, ".pal"))
+        with open(source, "rb") as f, open(copy, "wb") as g:
+            g.write(f.read())
+        source = copy
     converted_run = run(tool + ["convert", source, out])
+    stderr = converted_run.stderr.decode(errors="replace")
+    if expected is None:
+        if converted_run.returncode != 1 or "cmap1" not in stderr or os.path.exists(out):
+            return ["a cmap1 file gave exit %d, output %s: %s" % (converted_run.returncode, os.path.exists(out), stderr[-400:])]
+        return []
     if converted_run.returncode != 0:
-        return ["convert exited %d: %s" % (converted_run.returncode, converted_run.stderr.decode(errors="replace")[-400:])]
+        return ["convert exited %d: %s" % (converted_run.returncode, stderr[-400:])]
+    if renamed and ": warning: its content is " not in stderr:
+        return ["renamed, converted without a word about its content: %s" % stderr[-400:]]
     read = run(tool + ["read", out, "--json"])
     if read.returncode != 0:
         return ["read exited %d: %s" % (read.returncode, read.stderr.decode(errors="replace")[-400:])]
@@ -246,8 +280,10 @@ def main():
                      if p.endswith(EXTENSIONS))
     os.chdir(files)  # messages name the palettes by their path in the package
     sources = [os.path.relpath(p, files) for p in sources]
+    jobs = [(s, False) for s in sources] + [(s, True) for s in sources[::5]]
     with concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
-        results = list(pool.map(lambda s: (s, check(s, work, tool)), sources))
+        results = list(pool.map(lambda job: (job[0] + (" (renamed)" if job[1] else ""), check(job[0], work, tool, job[1])),
+                                jobs))
     failed = [(s, p) for s, p in results if p]
     for source, problems in failed:
         print("FAIL %s" % source)
@@ -256,8 +292,8 @@ def main():
     counts = {}
     for source in sources:
         counts[os.path.splitext(source)[1]] = counts.get(os.path.splitext(source)[1], 0) + 1
-    print("%d palettes (%s), %d failed" % (len(sources), ", ".join("%d %s" % (n, e) for e, n in sorted(counts.items())),
-                                          len(failed)))
+    print("%d palettes (%s), %d of them renamed too, %d failed" % (
+        len(sources), ", ".join("%d %s" % (n, e) for e, n in sorted(counts.items())), len(jobs) - len(sources), len(failed)))
     return 1 if failed or not sources else 0
 
 

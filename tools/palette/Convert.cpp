@@ -6,6 +6,7 @@
 #include "tools/palette/convert/ColourModels.h"
 #include "tools/palette/convert/FormatError.h"
 #include "tools/palette/formats/Formats.h"
+#include "tools/palette/formats/Sniffing.h"
 
 namespace palette {
 
@@ -42,11 +43,23 @@ std::string FormatNames(bool readable) {
 
 int RunConvert(const std::string& inPath, const std::string& outPath, const std::string& from,
                const std::string& to, std::ostream& err) {
-  const PaletteFormat* input = Choose(inPath, from, true, err);
+  const PaletteFormat* named = from.empty() ? nullptr : Choose(inPath, from, true, err);
   const PaletteFormat* output = Choose(outPath, to, false, err);
-  if (input == nullptr || output == nullptr) return kExitUsage;
+  if ((!from.empty() && named == nullptr) || output == nullptr) return kExitUsage;
   std::string bytes;
   if (!Load(inPath, &bytes, err)) return kExitUsage;
+  // Without --from, the content tells the format as much as the extension does.
+  const Recognition recognised = named != nullptr ? Recognition{named, ""} : RecogniseInput(inPath, bytes);
+  const PaletteFormat* input = recognised.format;
+  if (input == nullptr && recognised.message.empty()) {
+    err << "palette: cannot tell the format of " << inPath << " from its extension or its content; name it with --from\n";
+    return kExitUsage;
+  }
+  if (input == nullptr) {
+    err << inPath << ": error: " << recognised.message << "\npalette: " << outPath << " not written\n";
+    return kExitRefused;
+  }
+  if (!recognised.message.empty()) err << inPath << ": warning: " << recognised.message << "\n";
   std::vector<Warning> warnings;
   std::string written;
   try {

@@ -1,4 +1,4 @@
-// The fixtures' writers: ASE and ACO byte by byte, zip archives through minizip's writer.
+// The fixtures' writers: ASE, ACO, RIFF and ACT byte by byte, zip archives through minizip's writer.
 #include "tests/tools/convert/SwatchWriters.h"
 
 #include <minizip/zip.h>
@@ -11,6 +11,14 @@
 #include "tests/support/ScratchFolder.h"
 
 namespace converttest {
+
+Bytes& Bytes::U8(uint32_t value) {
+  bytes_ += static_cast<char>(value & 0xFF);
+  return *this;
+}
+
+Bytes& Bytes::U16le(uint32_t value) { return U8(value).U8(value >> 8); }
+Bytes& Bytes::U32le(uint32_t value) { return U16le(value & 0xFFFF).U16le(value >> 16); }
 
 Bytes& Bytes::U16(uint32_t value) {
   bytes_ += static_cast<char>(value >> 8 & 0xFF);
@@ -83,6 +91,28 @@ std::string AcoFile(const std::vector<AcoEntry>& entries, bool withNames) {
       if (version == 2) file.U32(static_cast<uint32_t>(Units(entry.name))).Utf16(entry.name);
     }
   }
+  return file.str();
+}
+
+std::string RiffPalFile(const std::vector<Rgb>& colours, bool otherChunk) {
+  Bytes data;
+  data.U16le(0x0300).U16le(static_cast<uint32_t>(colours.size()));
+  for (const Rgb& c : colours) data.U8(c.r).U8(c.g).U8(c.b).U8(0);
+  Bytes chunks;
+  if (otherChunk) chunks.Text("note").U32le(3).Text("abc").U8(0);  // padded to an even length
+  chunks.Text("data").U32le(static_cast<uint32_t>(data.str().size())).Text(data.str());
+  Bytes file;
+  file.Text("RIFF").U32le(static_cast<uint32_t>(4 + chunks.str().size())).Text("PAL ").Text(chunks.str());
+  return file.str();
+}
+
+std::string ActFile(const std::vector<Rgb>& colours, bool withTrailer, uint16_t transparent) {
+  Bytes file;
+  for (size_t i = 0; i < 256; ++i) {
+    const Rgb c = i < colours.size() ? colours[i] : Rgb{0, 0, 0};
+    file.U8(c.r).U8(c.g).U8(c.b);
+  }
+  if (withTrailer) file.U16(static_cast<uint32_t>(colours.size())).U16(transparent);
   return file.str();
 }
 

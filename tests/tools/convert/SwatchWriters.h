@@ -9,11 +9,14 @@
 
 namespace converttest {
 
-// Big-endian fields appended one after the other.
+// Big-endian fields appended one after the other (little-endian ones for the RIFF files).
 class Bytes {
  public:
+  Bytes& U8(uint32_t value);
   Bytes& U16(uint32_t value);
   Bytes& U32(uint32_t value);
+  Bytes& U16le(uint32_t value);
+  Bytes& U32le(uint32_t value);
   Bytes& F32(float value);
   Bytes& Text(const std::string& text);
   // UTF-16BE units of an ASCII or two-byte UTF-8 text.
@@ -39,6 +42,16 @@ struct AcoEntry {
 };
 // A version 1 section, followed by the named version 2 section when `withNames`.
 std::string AcoFile(const std::vector<AcoEntry>& entries, bool withNames = true);
+
+struct Rgb {
+  uint8_t r, g, b;
+};
+// A Microsoft RIFF palette ("RIFF", size, "PAL ", a "data" chunk of version 0x0300, a count and
+// R G B flags entries), with an odd-sized chunk of another kind before the data when `otherChunk`.
+std::string RiffPalFile(const std::vector<Rgb>& colours, bool otherChunk = false);
+// An Adobe colour table: 256 R G B entries (the colours, then black), followed by the count
+// and the transparent index when `withTrailer`.
+std::string ActFile(const std::vector<Rgb>& colours, bool withTrailer, uint16_t transparent = 0xFFFF);
 
 // A zip archive of these members (name, contents), deflated, as bytes.
 std::string ZipFile(const std::vector<std::pair<std::string, std::string>>& members);

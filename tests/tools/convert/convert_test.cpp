@@ -18,8 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using converttest::AcoFile;
+using converttest::ActFile;
 using converttest::AseFile;
 using converttest::Bytes;
+using converttest::RiffPalFile;
 using converttest::ZipFile;
 
 class ConvertTest : public ::testing::Test {
@@ -88,16 +90,16 @@ TEST_F(ConvertTest, DamagedInputExitsOneNamingThePlaceAndWritesNothing) {
        ": entry 2 (byte 14)", "colour space needs 2 bytes"},
       {"aco Pantone", "a.aco", Bytes().U16(1).U16(1).U16(3).U16(0).U16(0).U16(0).U16(0).str(), ": entry 1",
        "colour space 3 (Pantone) has no conversion"},
-      {"gpl header", "a.gpl", "JASC-PAL\n", ":1", "not a GIMP palette"},
+      {"gpl header", "a.gpl", "GIMP palette\n", ":1", "not a GIMP palette"},
       {"gpl colour line", "a.gpl", "GIMP Palette\n# c\n10 20 Name\n", ":3", "without three numbers"},
       {"broken xml", "a.soc", "<?xml version=\"1.0\"?>\n<office:color-table>\n<draw:color draw:name=\"x\"",
        ":3", "broken XML"},
-      {"xml of another format", "a.soc", "<SCRIBUSCOLORS/>", ":1", "root element is <SCRIBUSCOLORS>"},
+      {"xml of another format", "a.soc", "<?xml version=\"1.0\"?>\n<palette/>", ":2", "root element is <palette>"},
       {"scribus hex", "a.xml", "<SCRIBUSCOLORS>\n<COLOR NAME=\"x\" RGB=\"#12\"/></SCRIBUSCOLORS>", ":2",
        "is not #rrggbb"},
       {"not a zip", "a.sbz", "PK but not really", ": error", "not a zip archive"},
       {"damaged zip member", "a.sbz", damagedZip, ":swatchbook.xml: error", "damaged zip member"},
-      {"zip without its member", "a.kpl", zip, ": error", "holds no colorset.xml"},
+      {"zip without its member", "a.kpl", ZipFile({{"other.xml", "<Colorset/>"}}), ": error", "holds no colorset.xml"},
       {"broken xml in a zip", "a.sbz", ZipFile({{"swatchbook.xml", "<SwatchBook>\n<materials>"}}),
        ":swatchbook.xml:2", "broken XML"},
       {"csv header", "a.csv", "Colour name,Value\nRed,1\n", ":1", "header row names no name column"},
@@ -105,6 +107,50 @@ TEST_F(ConvertTest, DamagedInputExitsOneNamingThePlaceAndWritesNothing) {
       {"csv open quote", "a.csv", "Name,R,G,B\n\"Red,1,2,3\n", ":2", "quoted field is not closed"},
       {"text without a TAB", "a.txt", "#x\nRed 1 2 3\n", ":2", "colour line without a TAB"},
       {"colour file line too long", "a.pal", std::string(1500, 'A'), ":1", "1500 bytes"},
+      {"jasc truncated", "a.pal", "JASC-PAL\n0100\n", ":3", "truncated: no version and count lines"},
+      {"jasc version", "a.pal", "JASC-PAL\n0200\n1\n1 2 3\n", ":2", "version \"0200\" is not 0100"},
+      {"jasc count not a number", "a.pal", "JASC-PAL\n0100\nmany\n1 2 3\n", ":3", "\"many\" is not a whole number"},
+      {"jasc fewer colours than counted", "a.pal", "JASC-PAL\n0100\n3\n1 2 3\n4 5 6\n", ":3",
+       "the count line says 3 colours, the file holds 2"},
+      {"jasc more colours than counted", "a.pal", "JASC-PAL\n0100\n1\n1 2 3\n4 5 6\n", ":3",
+       "the count line says 1 colours, the file holds 2"},
+      {"jasc bad number", "a.pal", "JASC-PAL\n0100\n2\n1 2 3\n4 x 6\n", ":5", "not three numbers R G B: \"4 x 6\""},
+      {"riff truncated", "a.pal", Truncated(RiffPalFile({{1, 2, 3}, {4, 5, 6}}), 3), ": byte 12",
+       "truncated: the RIFF header counts 24 bytes after it, the file holds 21"},
+      {"riff count past its chunk", "a.pal",
+       Bytes().Text("RIFF").U32le(20).Text("PAL data").U32le(8).U16le(0x0300).U16le(3).U8(1).U8(2).U8(3).U8(0).str(),
+       ": byte 24", "the data chunk counts 3 colours of 4 bytes and holds 4 bytes"},
+      {"riff version", "a.pal", Bytes().Text("RIFF").U32le(16).Text("PAL data").U32le(4).U16le(0x0100).U16le(0).str(),
+       ": byte 22", "palette version 256 is not 0x0300"},
+      {"riff without data", "a.pal", Bytes().Text("RIFF").U32le(14).Text("PAL note").U32le(2).Text("ab").str(), ": byte 22",
+       "no \"data\" chunk"},
+      {"act of another size", "a.act", std::string(700, '\x10'), ": byte 0", "768 or 772 bytes long, this file 700"},
+      {"act count", "a.act", ActFile({{1, 2, 3}}, false) + Bytes().U16(300).U16(0xFFFF).str(), ": byte 768",
+       "the table counts 300 colours (1 to 256)"},
+      {"paint.net bad colour", "a.txt", ";paint.net Palette File\nFF000000\nFF00ZZ00\n", ":3",
+       "\"FF00ZZ00\" is not a colour AARRGGBB"},
+      {"hex list bad colour", "a.hex", "#ff0000\n#ff00\n", ":2", "\"#ff00\" is not a colour rrggbb or #rrggbb"},
+      {"kde bad line", "a.colors", "KDE RGB Palette\n255 0\tRed\n", ":2", "without three numbers R G B"},
+      {"plplot fewer colours than counted", "a.pal", "3\n#000000\n#ffffff\n", ":1",
+       "the count line says 3 colours, the file holds 2"},
+      {"plplot bad colour", "a.pal", "2\n#000000\n#ggg000\n", ":3", "\"#ggg000\" is not a colour #rrggbb"},
+      {"plplot bad alpha", "a.pal", "1\n#000000 7\n", ":2", "an alpha in 0..1"},
+      {"plplot cmap1", "a.pal", "v2 rgb\n2\n0.0 0.0 0.0 0.0 1.0 0\n1.0 1.0 1.0 1.0 1.0 0\n", ":1",
+       "a PLplot cmap1 colour map: the control points of a continuous colour scale"},
+      {"plplot cmap1 of the old kind", "a.pal", "2\n#5500ff 0 0\n#330000 100 0\n", ":2", "a PLplot cmap1 colour map"},
+      {"json", "a.txt", "{\"colors\": [\"#ff0000\", \"#00ff00\"]}\n", ": error: not text (the palette tool's plain text)",
+       "it looks like JSON, which palette convert does not read"},
+      {"utf-16", "a.txt", Bytes().U8(0xFF).U8(0xFE).U16le('R').U16le('e').U16le('d').U16le('\t').U16le('1').str(),
+       ": error", "it looks like UTF-16 text"},
+      {"utf-16 without a byte order mark", "a.csv", Bytes().U16('N').U16('a').U16('m').U16('e').U16(',').str(),
+       ": error", "UTF-16 text without a byte order mark"},
+      {"html", "a.gpl", "<!DOCTYPE html>\n<html><body>GIMP Palette</body></html>\n", ": error", "an HTML page"},
+      {"nes palette", "a.pal", std::string(64 * 3, '\0'), ": error", "a NES palette"},
+      {"png", "a.pal", std::string("\x89PNG\r\n\x1A\n", 8) + std::string(40, '\0'), ": error", "a PNG image"},
+      {"xml of an unknown kind", "a.csv", "<?xml version=\"1.0\"?>\n<colors/>\n", ": error",
+       "XML whose root element is <colors>"},
+      {"zip of an unknown kind", "a.pal", ZipFile({{"palette.json", "{}"}}), ": error",
+       "a zip archive holding neither swatchbook.xml nor colorset.xml"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -117,6 +163,65 @@ TEST_F(ConvertTest, DamagedInputExitsOneNamingThePlaceAndWritesNothing) {
     fs::remove(in);
   }
   EXPECT_TRUE(fs::is_empty(scratch_.path()));
+}
+
+TEST_F(ConvertTest, ContentOutranksTheExtensionWithAWarningWhereTheyDisagree) {
+  const std::string gpl = "GIMP Palette\n10 20 30\tTeal-ish\n";
+  std::string colourFile;
+  std::vector<palette::LineProblem> problems;
+  ASSERT_TRUE(palette::EncodePalette({"Teal-ish\t10\t20\t30"}, &colourFile, &problems));
+  struct Row {
+    const char* name;
+    std::string bytes;
+    const char* readAs;  // the format named in the warning; null when the extension fits
+    const char* text;    // the plain text written
+  };
+  const Row rows[] = {
+      {"gimp.pal", gpl, "gpl", "Teal-ish\t10\t20\t30\n"},
+      {"gimp.txt", gpl, "gpl", "Teal-ish\t10\t20\t30\n"},
+      {"jasc.gpl", "JASC-PAL\n0100\n1\n10 20 30\n", "jasc", "Colour 1 #0A141E\t10\t20\t30\n"},
+      {"jasc.pal", "JASC-PAL\n0100\n1\n10 20 30\n", nullptr, "Colour 1 #0A141E\t10\t20\t30\n"},
+      {"riff.pal", RiffPalFile({{10, 20, 30}}), nullptr, "Colour 1 #0A141E\t10\t20\t30\n"},
+      {"plplot.pal", "1\n#0a141e\n", nullptr, "Colour 1 #0A141E\t10\t20\t30\n"},
+      {"act.pal", ActFile({{10, 20, 30}}, true), "act", "Colour 1 #0A141E\t10\t20\t30\n"},
+      {"csv.pal", "Name,R,G,B\nTeal-ish,10,20,30\n", "csv", "Teal-ish\t10\t20\t30\n"},
+      {"tsv.txt", "Name\tR\tG\tB\nTeal-ish\t10\t20\t30\n", "tsv", "Teal-ish\t10\t20\t30\n"},
+      {"text.pal", "Teal-ish\t10\t20\t30\n", "text", "Teal-ish\t10\t20\t30\n"},
+      {"colours.txt", colourFile, "pal", "Teal-ish\t10\t20\t30\n"},
+      {"hex.txt", "#0a141e\n", "hex", "Colour 1 #0A141E\t10\t20\t30\n"},
+      {"paintnet.txt", ";paint.net Palette File\nFF0A141E\n", nullptr, "Colour 1 #0A141E\t10\t20\t30\n"},
+      {"kde.gpl", "KDE RGB Palette\n10 20 30 Teal-ish\n", "kde", "Teal-ish\t10\t20\t30\n"},
+      {"scribus.soc", "<SCRIBUSCOLORS>\n<COLOR NAME=\"Teal-ish\" RGB=\"#0a141e\"/></SCRIBUSCOLORS>", "scribus",
+       "Teal-ish\t10\t20\t30\n"},
+      {"soc.xml", "<?xml version=\"1.0\"?>\n<office:color-table><draw:color draw:name=\"Teal-ish\" draw:color=\"#0a141e\"/>"
+       "</office:color-table>", "soc", "Teal-ish\t10\t20\t30\n"},
+      {"ase.aco", AseFile({{"Teal-ish", "RGB ", {10 / 255.0f, 20 / 255.0f, 30 / 255.0f}}}), "ase", "Teal-ish\t10\t20\t30\n"},
+      {"aco.act", AcoFile({{"Teal-ish", 0, {10 * 257, 20 * 257, 30 * 257, 0}}}), "aco", "Teal-ish\t10\t20\t30\n"},
+      {"book.kpl", ZipFile({{"swatchbook.xml", "<SwatchBook><materials><color><metadata><dc:identifier>Teal-ish"
+                                               "</dc:identifier></metadata><values model=\"RGB\">0.0392157 0.0784314 "
+                                               "0.117647</values></color></materials></SwatchBook>"}}),
+       "sbz", "Teal-ish\t10\t20\t30\n"},
+      {"gimp.data", gpl, nullptr, "Teal-ish\t10\t20\t30\n"},
+      // Of the size of an Adobe colour table, yet text.
+      {"hex-768.txt", std::string(96 * 8 - 8, '\n') + "#0a141e\n", "hex", "Colour 1 #0A141E\t10\t20\t30\n"},
+      {"text-768.pal", std::string(768 - 18, '\n') + "Teal-ish\t10\t20\t30\n", "text", "Teal-ish\t10\t20\t30\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string in = Write(row.name, row.bytes);
+    ASSERT_EQ(Convert(in, Path("out.txt")), palette::kExitOk) << err_.str();
+    EXPECT_EQ(Contents(Path("out.txt")), row.text);
+    if (row.readAs != nullptr) {
+      EXPECT_NE(err_.str().find(in + ": warning: its content is " + row.readAs + " ("), std::string::npos) << err_.str();
+      EXPECT_NE(err_.str().find(std::string("as its extension ") + fs::path(in).extension().string() +
+                                " says: read as " + row.readAs + "\n"),
+                std::string::npos)
+          << err_.str();
+    } else {
+      EXPECT_EQ(err_.str().find("its content is"), std::string::npos) << err_.str();
+    }
+    fs::remove(in);
+  }
 }
 
 TEST_F(ConvertTest, ZipMemberInflatingPastTheLimitIsRefused) {
@@ -135,8 +240,10 @@ TEST_F(ConvertTest, UsageErrorsAndMissingFilesExitTwo) {
   };
   const Row rows[] = {
       {gpl, Path("out.xyz"), "", "", "cannot tell the format of " + Path("out.xyz") + " from its extension; name it with --to"},
-      {Path("in.abc"), Path("out.pal"), "", "", "cannot tell the format of " + Path("in.abc")},
-      {gpl, Path("out.pal"), "jasc", "", "unknown format \"jasc\" (--from takes pal, text, gpl, ase, aco, soc, scribus, sbz, kpl, csv, tsv)"},
+      {Write("in.abc", "hello\n"), Path("out.pal"), "", "",
+       "cannot tell the format of " + Path("in.abc") + " from its extension or its content; name it with --from"},
+      {gpl, Path("out.pal"), "gimp", "", "unknown format \"gimp\" (--from takes pal, text, gpl, ase, aco, soc, scribus, "
+                                         "sbz, kpl, csv, tsv, jasc, riff, plplot, act, paintnet, hex, kde)"},
       {gpl, Path("out.aco"), "", "", "aco files can only be read (--to takes pal, text, gpl, ase, csv)"},
       {Path("missing.gpl"), Path("out.pal"), "", "", "cannot read " + Path("missing.gpl")},
   };
@@ -145,7 +252,7 @@ TEST_F(ConvertTest, UsageErrorsAndMissingFilesExitTwo) {
     EXPECT_EQ(Convert(row.in, row.out, row.from, row.to), palette::kExitUsage);
     EXPECT_NE(err_.str().find(row.message), std::string::npos) << err_.str();
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(scratch_.path()), fs::directory_iterator()), 1);  // in.gpl only
+  EXPECT_EQ(std::distance(fs::directory_iterator(scratch_.path()), fs::directory_iterator()), 2);  // in.gpl, in.abc
 }
 
 TEST_F(ConvertTest, FormatOptionsOverrideTheExtensions) {

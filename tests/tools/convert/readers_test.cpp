@@ -1,15 +1,21 @@
 // Each reader on a small file of its format: the names, models, components and places of the
-// colours, and the title and comments, as the file states them.
+// colours, and the title and comments, as the file states them; and each such file known by
+// its content alone.
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "tests/tools/convert/SwatchWriters.h"
 #include "tools/palette/LineCodec.h"
 #include "tools/palette/formats/Formats.h"
+#include "tools/palette/formats/Sniffing.h"
 
 namespace {
 
 using converttest::AcoFile;
+using converttest::ActFile;
 using converttest::AseFile;
+using converttest::RiffPalFile;
 using converttest::ZipFile;
 using palette::ColourModel;
 using palette::SourcePalette;
@@ -133,7 +139,38 @@ std::vector<Case> Cases() {
       {"plain text as the add-on reads it", palette::ReadPlainText,
        "#Palette\n\nRed\t255\t0\t0\n;Note\nBlue 2\t0 0\t255 ignored\n", "", {"Palette", "Note"},
        {{"Red", ColourModel::Rgb, {1, 0, 0}, 3, 0}, {"Blue 2", ColourModel::Rgb, {0, 0, 1}, 5, 0}}},
+      {"jasc with CR LF and an alpha", palette::ReadJasc, "JASC-PAL\r\n0100\r\n3\r\n255 0 0\r\n0 128 255 255\r\n\r\n1 2 3\r\n",
+       "", {},
+       {{"", ColourModel::Rgb, {1, 0, 0}, 4, 0},
+        {"", ColourModel::Rgb, {0, 128 / 255.0, 1}, 5, 0},
+        {"", ColourModel::Rgb, {1 / 255.0, 2 / 255.0, 3 / 255.0}, 7, 0}}},
+      {"riff past another chunk", palette::ReadRiffPal, RiffPalFile({{255, 0, 0}, {0, 0, 128}}, true), "", {},
+       {{"", ColourModel::Rgb, {1, 0, 0}, 0, 1}, {"", ColourModel::Rgb, {0, 0, 128 / 255.0}, 0, 2}}},
+      {"act with its count", palette::ReadAct, ActFile({{255, 255, 255}, {0, 64, 0}}, true, 1), "", {},
+       {{"", ColourModel::Rgb, {1, 1, 1}, 0, 1}, {"", ColourModel::Rgb, {0, 64 / 255.0, 0}, 0, 2}}},
+      {"paint.net", palette::ReadPaintNet,
+       ";paint.net Palette File\n;Palette Name: Pico\n;Colors: 3\nFF1D2B53\n801d2b54\n00ff00\n", "Pico", {"Colors: 3"},
+       {{"", ColourModel::Rgb, {0x1D / 255.0, 0x2B / 255.0, 0x53 / 255.0}, 4, 0},
+        {"", ColourModel::Rgb, {0x1D / 255.0, 0x2B / 255.0, 0x54 / 255.0}, 5, 0},
+        {"", ColourModel::Rgb, {0, 1, 0}, 6, 0}}},
+      {"hex list", palette::ReadHexList, "#FF0000\n00ff80\n\n  #0000ff  \n", "", {},
+       {{"", ColourModel::Rgb, {1, 0, 0}, 1, 0},
+        {"", ColourModel::Rgb, {0, 1, 128 / 255.0}, 2, 0},
+        {"", ColourModel::Rgb, {0, 0, 1}, 4, 0}}},
+      {"kde", palette::ReadKde, "KDE RGB Palette\n# Web colours\n255 255 255\tWhite\n  0   0   0 Jet black\n", "",
+       {"Web colours"},
+       {{"White", ColourModel::Rgb, {1, 1, 1}, 3, 0}, {"Jet black", ColourModel::Rgb, {0, 0, 0}, 4, 0}}},
+      {"plplot cmap0 with alphas", palette::ReadPlplot, "3\n#000000\n#ff0000 1.0\n#0000FF 0.5\n", "", {},
+       {{"", ColourModel::Rgb, {0, 0, 0}, 2, 0},
+        {"", ColourModel::Rgb, {1, 0, 0}, 3, 0},
+        {"", ColourModel::Rgb, {0, 0, 1}, 4, 0}}},
   };
+}
+
+const palette::PaletteFormat& FormatReadBy(palette::PaletteReader read) {
+  for (const palette::PaletteFormat& format : palette::PaletteFormats())
+    if (format.read == read) return format;
+  throw std::logic_error("no format has this reader");
 }
 
 TEST(ConvertReaders, EachFormatGivesItsColoursTitleAndComments) {
@@ -153,6 +190,29 @@ TEST(ConvertReaders, EachFormatGivesItsColoursTitleAndComments) {
       EXPECT_EQ(read.where.entry, c.colours[i].entry);
     }
   }
+}
+
+TEST(ConvertReaders, EachFormatIsKnownByItsContentAlone) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.what);
+    const palette::Recognition recognised = palette::RecogniseInput("palette.data", c.bytes);
+    ASSERT_NE(recognised.format, nullptr);
+    EXPECT_STREQ(recognised.format->name, FormatReadBy(c.read).name);
+    EXPECT_EQ(recognised.message, "");
+  }
+  std::string colourFile;
+  std::vector<palette::LineProblem> problems;
+  ASSERT_TRUE(palette::EncodePalette({"#Title", "Red\t255\t0\t0"}, &colourFile, &problems));
+  ASSERT_NE(palette::RecogniseInput("palette.data", colourFile).format, nullptr);
+  EXPECT_STREQ(palette::RecogniseInput("palette.data", colourFile).format->name, "pal");
+}
+
+TEST(ConvertReaders, AdobeColourTableWithoutCountHoldsAll256Colours) {
+  const SourcePalette palette = palette::ReadAct(ActFile({{1, 2, 3}}, false));
+  ASSERT_EQ(palette.colours.size(), 256u);
+  EXPECT_NEAR(palette.colours[0].value.c[2], 3 / 255.0, 1e-9);
+  EXPECT_EQ(palette.colours[255].where.entry, 256);
+  EXPECT_EQ(palette.colours[255].where.offset, 765);
 }
 
 TEST(ConvertReaders, ColourFileIsReadThroughTheToolsDecoding) {

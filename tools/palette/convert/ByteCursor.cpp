@@ -1,4 +1,4 @@
-// Bounded big-endian reads and the UTF-16 names of the Adobe formats.
+// Bounded reads of either byte order and the UTF-16 names of the Adobe formats.
 #include "tools/palette/convert/ByteCursor.h"
 
 #include <cstring>
@@ -21,16 +21,23 @@ void ByteCursor::Need(size_t count, const char* what) const {
          std::to_string(left()) + " left");
 }
 
+uint8_t ByteCursor::U8(const char* what) {
+  Need(1, what);
+  return static_cast<uint8_t>(bytes_[offset_++]);
+}
+
 uint16_t ByteCursor::U16(const char* what) {
   Need(2, what);
   const auto* p = reinterpret_cast<const unsigned char*>(bytes_.data() + offset_);
   offset_ += 2;
-  return static_cast<uint16_t>(p[0] << 8 | p[1]);
+  return order_ == ByteOrder::BigEndian ? static_cast<uint16_t>(p[0] << 8 | p[1]) : static_cast<uint16_t>(p[1] << 8 | p[0]);
 }
 
 uint32_t ByteCursor::U32(const char* what) {
-  const uint32_t high = U16(what);
-  return high << 16 | U16(what);
+  Need(4, what);
+  const uint32_t first = U16(what);
+  const uint32_t second = U16(what);
+  return order_ == ByteOrder::BigEndian ? first << 16 | second : second << 16 | first;
 }
 
 float ByteCursor::F32(const char* what) {

@@ -54,23 +54,32 @@ long ZCALLBACK Seek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
 int ZCALLBACK Close(voidpf, voidpf) { return 0; }
 int ZCALLBACK Error(voidpf, voidpf) { return 0; }
 
-// Closes the archive on every way out.
+// The archive over the bytes in memory (a null handle when it is none), closed on every way out.
 struct OpenArchive {
-  unzFile handle;
+  explicit OpenArchive(const std::string& bytes)
+      : file{&bytes, 0}, functions{Open, Read, Write, Tell, Seek, Close, Error, &file}, handle(unzOpen2_64("", &functions)) {}
+  OpenArchive(const OpenArchive&) = delete;
+  OpenArchive& operator=(const OpenArchive&) = delete;
   ~OpenArchive() {
     if (handle != nullptr) unzClose(handle);
   }
+  MemoryFile file;
+  zlib_filefunc64_def functions;
+  unzFile handle;
 };
 
 }  // namespace
+
+bool ZipHoldsMember(const std::string& archive, const std::string& member) {
+  const OpenArchive zip(archive);
+  return zip.handle != nullptr && unzLocateFile(zip.handle, member.c_str(), 1) == UNZ_OK;
+}
 
 std::string ReadZipMember(const std::string& archive, const std::string& member, size_t limit) {
   const Where whole;
   Where inMember;
   inMember.member = member;
-  MemoryFile file{&archive, 0};
-  zlib_filefunc64_def functions{Open, Read, Write, Tell, Seek, Close, Error, &file};
-  OpenArchive zip{unzOpen2_64("", &functions)};
+  OpenArchive zip(archive);
   if (zip.handle == nullptr) throw FormatError(whole, "not a zip archive, or a damaged one");
   if (unzLocateFile(zip.handle, member.c_str(), 1) != UNZ_OK)
     throw FormatError(whole, "the zip archive holds no " + member);

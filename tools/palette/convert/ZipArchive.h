@@ -9,6 +9,9 @@ namespace palette {
 // Far above any real palette (Scribus' largest swatch book inflates to about 1 MB).
 constexpr size_t kMaxZipMember = 64u << 20;
 
+// Whether the bytes are a zip archive whose directory lists `member`.
+bool ZipHoldsMember(const std::string& archive, const std::string& member);
+
 std::string ReadZipMember(const std::string& archive, const std::string& member,
                           size_t limit = kMaxZipMember);
 

@@ -9,8 +9,10 @@ namespace palette {
 
 namespace {
 
-constexpr size_t kEntrySize = 2 + 4 * 2;  // colour space, four components
-static_assert(kEntrySize == 10, "ACO entry size");
+constexpr size_t kHeaderSize = 2 + 2;       // version, count
+constexpr size_t kEntrySize = 2 + 4 * 2;    // colour space, four components
+constexpr size_t kNamedEntryMin = kEntrySize + 4 + 2;  // then a name length and at least its NUL
+static_assert(kHeaderSize == 4 && kEntrySize == 10 && kNamedEntryMin == 16, "ACO sizes");
 
 enum AcoSpace : uint16_t { kRgb = 0, kHsb = 1, kCmyk = 2, kLab = 7, kGrayscale = 8, kWideCmyk = 9 };
 
@@ -70,6 +72,19 @@ std::vector<SourceColour> ReadSection(ByteCursor* cursor, uint16_t version) {
 }
 
 }  // namespace
+
+bool IsAco(const std::string& bytes) {
+  const auto word = [&bytes](size_t at) {
+    return static_cast<size_t>(static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]));
+  };
+  if (bytes.size() < kHeaderSize) return false;
+  const size_t version = word(0), count = word(2);
+  if (version == 2) return bytes.size() >= kHeaderSize + count * kNamedEntryMin;
+  if (version != 1) return false;
+  // The first section ends the file (with Photoshop 5's stray byte) or the named one follows.
+  const size_t end = kHeaderSize + count * kEntrySize;
+  return bytes.size() == end || bytes.size() == end + 1 || (bytes.size() >= end + 2 && word(end) == 2);
+}
 
 SourcePalette ReadAco(const std::string& bytes) {
   ByteCursor cursor(bytes);

@@ -57,8 +57,10 @@ void Put32(std::string* out, uint32_t value) {
 
 }  // namespace
 
+bool IsAse(const std::string& bytes) { return bytes.compare(0, sizeof kSignature, kSignature, sizeof kSignature) == 0; }
+
 SourcePalette ReadAse(const std::string& bytes) {
-  if (bytes.compare(0, sizeof kSignature, kSignature, sizeof kSignature) != 0)
+  if (!IsAse(bytes))
     throw FormatError(AtOffset(0), "not an Adobe Swatch Exchange file: no ASEF signature");
   ByteCursor file(bytes);
   file.Skip(sizeof kSignature, "signature");

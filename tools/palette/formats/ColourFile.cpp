@@ -1,13 +1,30 @@
-// The add-on's colour files (.pal): decoded into the plain lines and read as plain text is;
-// written through the name rules, which leave no line that cannot be stored.
+// The add-on's colour files (.pal): known by the add-on's own reading of them, decoded into the
+// plain lines and read as plain text is; written through the name rules, which leave no line
+// that cannot be stored.
 #include <stdexcept>
 
+#include "addon/import/ColorFileReader.h"
 #include "tools/palette/LineCodec.h"
 #include "tools/palette/convert/FormatError.h"
 #include "tools/palette/convert/NameRules.h"
 #include "tools/palette/formats/Formats.h"
+#include "tools/readerrun/ReaderRun.h"
 
 namespace palette {
+
+bool IsColourFile(const std::string& bytes) {
+  // Any bytes are a colour file of some sort to the add-on; one whose first lines it reads
+  // with a colour among them was made as one. The lines up to a break within the first
+  // 64 KiB read as they do in the whole file.
+  constexpr size_t kSniffed = 64u << 10;
+  size_t end = bytes.size();
+  if (end > kSniffed) {
+    const size_t cr = bytes.rfind('\r', kSniffed);
+    end = cr == std::string::npos ? kSniffed : cr + 1;
+  }
+  const readerrun::ReaderOutcome outcome = readerrun::RunReader(bytes.substr(0, end));
+  return outcome.result == ParseOk && !outcome.colours.empty();
+}
 
 SourcePalette ReadColourFile(const std::string& bytes) {
   std::vector<std::string> lines;

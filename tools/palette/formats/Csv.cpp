@@ -77,20 +77,50 @@ int Column(const std::vector<std::string>& header, std::initializer_list<const c
   return -1;
 }
 
+// The columns a header row names; -1 for each it does not.
+struct Columns {
+  explicit Columns(const std::vector<std::string>& header)
+      : name(Column(header, {"name", "title", "label"})),
+        rgb{Column(header, {"r", "red"}), Column(header, {"g", "green"}), Column(header, {"b", "blue"})},
+        hex(Column(header, {"hex", "html", "rgb", "colour", "color"})),
+        channels(rgb[0] >= 0 && rgb[1] >= 0 && rgb[2] >= 0) {}
+  bool usable() const { return name >= 0 && (channels || hex >= 0); }
+
+  int name;
+  int rgb[3];
+  int hex;
+  bool channels;
+};
+
+// A CSV's separator is a comma, or a semicolon when the header row holds semicolons and no commas.
+char Separator(const std::string& text, char separator) {
+  if (separator != ',') return separator;
+  const std::string first = text.substr(0, text.find('\n'));
+  return first.find(',') == std::string::npos && first.find(';') != std::string::npos ? ';' : separator;
+}
+
+bool IsTable(const std::string& bytes, char separator) {
+  constexpr size_t kLongestHeader = 4096;
+  const std::string start = WithoutBom(bytes.substr(0, kLongestHeader));
+  const std::string first = start.substr(0, start.find_first_of("\r\n"));
+  try {
+    const std::vector<Row> rows = SplitRows(first, Separator(first, separator));
+    return !rows.empty() && Columns(rows[0].fields).usable();
+  } catch (const FormatError&) {
+    return false;  // a header with an open quote is no header
+  }
+}
+
 SourcePalette ReadTable(const std::string& bytes, char separator) {
   const std::string text = WithoutBom(bytes);
-  if (separator == ',') {
-    const std::string first = text.substr(0, text.find('\n'));
-    if (first.find(',') == std::string::npos && first.find(';') != std::string::npos) separator = ';';
-  }
-  const std::vector<Row> rows = SplitRows(text, separator);
+  const std::vector<Row> rows = SplitRows(text, Separator(text, separator));
   if (rows.empty()) throw FormatError(AtLine(1), "no header row");
-  const std::vector<std::string>& header = rows[0].fields;
-  const int name = Column(header, {"name", "title", "label"});
-  const int rgb[3] = {Column(header, {"r", "red"}), Column(header, {"g", "green"}), Column(header, {"b", "blue"})};
-  const int hex = Column(header, {"hex", "html", "rgb", "colour", "color"});
-  const bool channels = rgb[0] >= 0 && rgb[1] >= 0 && rgb[2] >= 0;
-  if (name < 0 || (!channels && hex < 0))
+  const Columns columns(rows[0].fields);
+  const int name = columns.name;
+  const int* rgb = columns.rgb;
+  const int hex = columns.hex;
+  const bool channels = columns.channels;
+  if (!columns.usable())
     throw FormatError(AtLine(rows[0].line), "the header row names no name column, or neither R, G, B nor a hex column");
   SourcePalette palette;
   for (size_t i = 1; i < rows.size(); ++i) {
@@ -128,6 +158,8 @@ std::string CsvField(const std::string& text) {
 
 }  // namespace
 
+bool IsCsv(const std::string& bytes) { return IsTable(bytes, ','); }
+bool IsTsv(const std::string& bytes) { return IsTable(bytes, '\t'); }
 SourcePalette ReadCsv(const std::string& bytes) { return ReadTable(bytes, ','); }
 SourcePalette ReadTsv(const std::string& bytes) { return ReadTable(bytes, '\t'); }
 

@@ -18,6 +18,14 @@ const std::vector<PaletteFormat>& PaletteFormats() {
       {"kpl", ".kpl", "Krita palette", ReadKpl, nullptr},
       {"csv", ".csv", "comma-separated values with a header row", ReadCsv, WriteCsv},
       {"tsv", ".tsv", "TAB-separated values with a header row", ReadTsv, nullptr},
+      // Formats that share an extension with one above come after it, which the extension names.
+      {"jasc", ".pal", "JASC palette (Paint Shop Pro)", ReadJasc, nullptr},
+      {"riff", ".pal", "Microsoft RIFF palette", ReadRiffPal, nullptr},
+      {"plplot", ".pal", "PLplot colour map", ReadPlplot, nullptr},
+      {"act", ".act", "Adobe colour table", ReadAct, nullptr},
+      {"paintnet", ".txt", "Paint.NET palette", ReadPaintNet, nullptr},
+      {"hex", ".hex", "list of hex colours", ReadHexList, nullptr},
+      {"kde", ".colors", "KDE palette", ReadKde, nullptr},
   };
   return formats;
 }

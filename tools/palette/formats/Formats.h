@@ -37,8 +37,39 @@ SourcePalette ReadCsv(const std::string& bytes);
 SourcePalette ReadTsv(const std::string& bytes);
 SourcePalette ReadPlainText(const std::string& bytes);
 SourcePalette ReadColourFile(const std::string& bytes);
+SourcePalette ReadJasc(const std::string& bytes);
+SourcePalette ReadRiffPal(const std::string& bytes);
+SourcePalette ReadAct(const std::string& bytes);
+SourcePalette ReadPaintNet(const std::string& bytes);
+SourcePalette ReadHexList(const std::string& bytes);
+SourcePalette ReadKde(const std::string& bytes);
+SourcePalette ReadPlplot(const std::string& bytes);
 // The add-on's lines (UTF-8) as a palette: what the plain text and colour file readers share.
 SourcePalette ReadAddonLines(const std::vector<std::string>& lines);
+// The lines after a GIMP or KDE palette's signature line: comments, "Name:" and "R G B name".
+SourcePalette ReadChannelLines(const std::vector<std::string>& lines);
+
+// Whether a file's content is of the reader's format, from what its first bytes hold (a
+// signature, a shape or, for our own two formats, the add-on's reading of the whole file).
+// The sniffing table (Sniffing.cpp) asks them in the order that tells formats apart.
+bool IsGpl(const std::string& bytes);
+bool IsAse(const std::string& bytes);
+bool IsAco(const std::string& bytes);
+bool IsSoc(const std::string& bytes);
+bool IsScribus(const std::string& bytes);
+bool IsSwatchBooker(const std::string& bytes);
+bool IsKpl(const std::string& bytes);
+bool IsCsv(const std::string& bytes);
+bool IsTsv(const std::string& bytes);
+bool IsPlainText(const std::string& bytes);
+bool IsColourFile(const std::string& bytes);
+bool IsJasc(const std::string& bytes);
+bool IsRiffPal(const std::string& bytes);
+bool IsAct(const std::string& bytes);
+bool IsPaintNet(const std::string& bytes);
+bool IsHexList(const std::string& bytes);
+bool IsKde(const std::string& bytes);
+bool IsPlplot(const std::string& bytes);
 
 std::string WriteColourFile(const RgbPalette& palette, std::vector<Warning>* warnings);
 std::string WritePlainText(const RgbPalette& palette, std::vector<Warning>* warnings);

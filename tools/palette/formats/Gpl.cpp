@@ -1,8 +1,10 @@
 // GIMP palettes (.gpl), which GIMP, Inkscape and Krita write: "GIMP Palette", then optional
-// "Name:" and "Columns:" lines, "#" comments, and one "R G B name" line per colour.
+// "Name:" and "Columns:" lines, "#" comments, and one "R G B name" line per colour; the lines
+// after the signature are read the same way for KDE palettes.
 #include <cstdio>
 
 #include "tools/palette/convert/FormatError.h"
+#include "tools/palette/convert/TextLines.h"
 #include "tools/palette/convert/TextValues.h"
 #include "tools/palette/formats/Formats.h"
 #include "tools/palette/LineCodec.h"
@@ -10,20 +12,18 @@
 namespace palette {
 
 namespace {
-std::string AfterBlank(const std::string& text) {
-  const size_t start = text.find_first_not_of(" \t");
-  return start == std::string::npos ? "" : text.substr(start);
-}
-std::string TrimmedRight(std::string text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.pop_back();
-  return text;
-}
+constexpr const char* kSignature = "GIMP Palette";
 }  // namespace
 
+bool IsGpl(const std::string& bytes) { return FirstLine(bytes) == kSignature; }
+
 SourcePalette ReadGpl(const std::string& bytes) {
-  const std::vector<std::string> lines = SplitPlainText(WithoutBom(bytes));
-  if (lines.empty() || TrimmedRight(lines[0]) != "GIMP Palette")
+  if (!IsGpl(bytes))
     throw FormatError(AtLine(1), "not a GIMP palette: the first line is not \"GIMP Palette\"");
+  return ReadChannelLines(SplitPlainText(WithoutBom(bytes)));
+}
+
+SourcePalette ReadChannelLines(const std::vector<std::string>& lines) {
   SourcePalette palette;
   for (size_t i = 1; i < lines.size(); ++i) {
     const int number = static_cast<int>(i + 1);
@@ -40,18 +40,12 @@ SourcePalette ReadGpl(const std::string& bytes) {
     }
     if (line.compare(0, 8, "Columns:") == 0) continue;
     // Three numbers, then the name: everything after the white space that follows them.
-    size_t at = 0;
-    double rgb[3];
-    for (double& channel : rgb) {
-      const size_t start = line.find_first_not_of(" \t", at);
-      const size_t end = start == std::string::npos ? std::string::npos : line.find_first_of(" \t", start);
-      if (start == std::string::npos || !ParseNumber(line.substr(start, end - start), &channel))
-        throw FormatError(AtLine(number), "colour line without three numbers R G B: \"" + line + "\"");
-      at = end == std::string::npos ? line.size() : end;
-    }
+    ChannelLine channels;
+    if (!ParseChannelLine(line, &channels))
+      throw FormatError(AtLine(number), "colour line without three numbers R G B: \"" + line + "\"");
     SourceColour colour;
-    colour.name = AfterBlank(line.substr(at));
-    colour.value = Rgb255(rgb[0], rgb[1], rgb[2]);
+    colour.name = channels.rest;
+    colour.value = Rgb255(channels.rgb[0], channels.rgb[1], channels.rgb[2]);
     colour.where = AtLine(number);
     palette.colours.push_back(colour);
   }
@@ -64,7 +58,7 @@ std::string WriteGpl(const RgbPalette& palette, std::vector<Warning>*) {
       if (c == '\n' || c == '\r') c = ' ';
     return text;
   };
-  std::string text = "GIMP Palette\n";
+  std::string text = std::string(kSignature) + "\n";
   if (!palette.title.empty()) text += "Name: " + oneLine(palette.title) + "\n";
   for (const std::string& comment : palette.comments) text += comment.empty() ? "#\n" : "# " + oneLine(comment) + "\n";
   for (const RgbColour& colour : palette.colours) {

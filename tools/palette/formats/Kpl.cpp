@@ -54,6 +54,8 @@ void ReadEntries(const XmlDocument& document, pugi::xml_node parent, SourcePalet
 
 }  // namespace
 
+bool IsKpl(const std::string& bytes) { return ZipHoldsMember(bytes, kMember); }
+
 SourcePalette ReadKpl(const std::string& bytes) {
   const XmlDocument document(ReadZipMember(bytes, kMember), kMember);
   const pugi::xml_node set = document.RootNamed("Colorset");

@@ -2,6 +2,7 @@
 // reads a colour file: a line beginning with an ASCII letter or digit is a colour (name, TAB,
 // R G B read by sscanf), any other a text line whose first character is a marker. Written
 // through the name rules.
+#include <algorithm>
 #include <cstdio>
 
 #include "addon/import/ColorFileReader.h"
@@ -13,6 +14,13 @@
 #include "tools/palette/formats/Formats.h"
 
 namespace palette {
+
+namespace {
+// The three numbers after a colour line's TAB, as the add-on's sscanf reads them.
+bool ColourNumbers(const char* afterTab, int rgb[3]) {
+  return std::sscanf(afterTab, "%d\t%d\t%d", &rgb[0], &rgb[1], &rgb[2]) == 3;
+}
+}  // namespace
 
 SourcePalette ReadAddonLines(const std::vector<std::string>& lines) {
   SourcePalette palette;
@@ -30,7 +38,7 @@ SourcePalette ReadAddonLines(const std::vector<std::string>& lines) {
     const size_t tab = line.find('\t');
     if (tab == std::string::npos) throw FormatError(where, "colour line without a TAB");
     int rgb[3];
-    if (std::sscanf(line.c_str() + tab + 1, "%d\t%d\t%d", &rgb[0], &rgb[1], &rgb[2]) != 3)
+    if (!ColourNumbers(line.c_str() + tab + 1, rgb))
       throw FormatError(where, "colour line without three numbers after its TAB");
     palette.colours.push_back({line.substr(0, tab), Rgb255(rgb[0], rgb[1], rgb[2]), where});
   }
@@ -38,6 +46,23 @@ SourcePalette ReadAddonLines(const std::vector<std::string>& lines) {
 }
 
 SourcePalette ReadPlainText(const std::string& bytes) { return ReadAddonLines(SplitPlainText(WithoutBom(bytes))); }
+
+bool IsPlainText(const std::string& bytes) {
+  // The first line that the add-on takes for a colour decides: a palette of this kind has it
+  // whole; a table or another tool's list read this way breaks it.
+  const std::string text = WithoutBom(bytes);
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    std::string line = text.substr(start, end - start);
+    line = line.substr(0, line.find('\0'));
+    start = end + 1;
+    if (line.empty() || !StartsColourLine(line[0])) continue;
+    const size_t tab = line.find('\t');
+    int rgb[3];
+    return tab != std::string::npos && ColourNumbers(line.c_str() + tab + 1, rgb);
+  }
+  return false;
+}
 
 std::string WritePlainText(const RgbPalette& palette, std::vector<Warning>* warnings) {
   return JoinPlainText(AddonLines(palette, warnings));

@@ -5,11 +5,14 @@
 #include "tools/palette/convert/FormatError.h"
 #include "tools/palette/convert/TextValues.h"
 #include "tools/palette/convert/XmlDocument.h"
+#include "tools/palette/convert/XmlRoot.h"
 #include "tools/palette/formats/Formats.h"
 
 namespace palette {
 
 namespace {
+
+constexpr const char* kRoot = "SCRIBUSCOLORS";
 
 ColourValue Components(const XmlDocument& document, pugi::xml_node entry, const char* names, ColourModel model,
                        double scale) {
@@ -49,9 +52,11 @@ ColourValue Value(const XmlDocument& document, pugi::xml_node entry) {
 
 }  // namespace
 
+bool IsScribus(const std::string& bytes) { return PeekXmlStart(bytes).root == kRoot; }
+
 SourcePalette ReadScribus(const std::string& bytes) {
   const XmlDocument document(bytes, "");
-  const pugi::xml_node root = document.RootNamed("SCRIBUSCOLORS");
+  const pugi::xml_node root = document.RootNamed(kRoot);
   SourcePalette palette;
   palette.title = root.attribute("Name").value();
   for (const pugi::xml_node entry : root.children("COLOR"))

@@ -4,13 +4,20 @@
 #include "tools/palette/convert/FormatError.h"
 #include "tools/palette/convert/TextValues.h"
 #include "tools/palette/convert/XmlDocument.h"
+#include "tools/palette/convert/XmlRoot.h"
 #include "tools/palette/formats/Formats.h"
 
 namespace palette {
 
+namespace {
+constexpr const char* kRoot = "color-table";
+}  // namespace
+
+bool IsSoc(const std::string& bytes) { return PeekXmlStart(bytes).root == kRoot; }
+
 SourcePalette ReadSoc(const std::string& bytes) {
   const XmlDocument document(bytes, "");
-  const pugi::xml_node table = document.RootNamed("color-table");
+  const pugi::xml_node table = document.RootNamed(kRoot);
   SourcePalette palette;
   for (const pugi::xml_node entry : table.children()) {
     if (entry.type() != pugi::node_element || LocalName(entry) != "color") continue;

@@ -55,6 +55,8 @@ void BookOrder(pugi::xml_node node, std::vector<pugi::xml_node>* swatches) {
 
 }  // namespace
 
+bool IsSwatchBooker(const std::string& bytes) { return ZipHoldsMember(bytes, kMember); }
+
 SourcePalette ReadSwatchBooker(const std::string& bytes) {
   const XmlDocument document(ReadZipMember(bytes, kMember), kMember);
   const pugi::xml_node book = document.RootNamed("SwatchBook");

@@ -1,0 +1,21 @@
+// Converting and writing an accepted palette, with the checks on the way.
+#include "fuzz/StorablePalette.h"
+
+#include <vector>
+
+#include "fuzz/ReaderRun.h"
+#include "tools/palette/convert/ColourModels.h"
+#include "tools/palette/formats/Formats.h"
+
+namespace fuzzhost {
+
+void RequireStorable(const palette::SourcePalette& read) {
+  std::vector<palette::Warning> warnings;
+  const palette::RgbPalette rgb = palette::ToRgbPalette(read, &warnings);
+  for (const palette::RgbColour& colour : rgb.colours)
+    Require(colour.r >= 0 && colour.r <= 255 && colour.g >= 0 && colour.g <= 255 && colour.b >= 0 && colour.b <= 255,
+            "a converted channel lies outside 0..255");
+  palette::WriteColourFile(rgb, &warnings);
+}
+
+}  // namespace fuzzhost

@@ -1,0 +1,51 @@
+// Trimming, first lines and channel lines.
+#include "tools/palette/convert/TextLines.h"
+
+#include "tools/palette/convert/FormatError.h"
+#include "tools/palette/convert/TextValues.h"
+
+namespace palette {
+
+std::string TrimmedRight(std::string text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+std::string AfterBlank(const std::string& text) {
+  const size_t start = text.find_first_not_of(" \t");
+  return start == std::string::npos ? "" : text.substr(start);
+}
+
+std::string FirstLine(const std::string& bytes) {
+  // A signature line is short; looking no further keeps a sniff of a large file cheap.
+  constexpr size_t kLongestSignatureLine = 256;
+  const std::string text = WithoutBom(bytes.substr(0, kLongestSignatureLine + 3));
+  return TrimmedRight(text.substr(0, text.find('\n')));
+}
+
+bool ParseCount(const std::string& line, size_t* count) {
+  const std::string digits = AfterBlank(TrimmedRight(line));
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  *count = std::stoul(digits);
+  return true;
+}
+
+void RequireCount(int countLine, size_t counted, size_t found) {
+  if (counted != found)
+    throw FormatError(AtLine(countLine), "the count line says " + std::to_string(counted) + " colours, the file holds " +
+                                             std::to_string(found));
+}
+
+bool ParseChannelLine(const std::string& line, ChannelLine* parsed) {
+  size_t at = 0;
+  for (double& channel : parsed->rgb) {
+    const size_t start = line.find_first_not_of(" \t", at);
+    const size_t end = start == std::string::npos ? std::string::npos : line.find_first_of(" \t", start);
+    if (start == std::string::npos || !ParseNumber(line.substr(start, end - start), &channel)) return false;
+    at = end == std::string::npos ? line.size() : end;
+  }
+  parsed->rest = AfterBlank(line.substr(at));
+  return true;
+}
+
+}  // namespace palette

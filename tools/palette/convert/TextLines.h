@@ -1,0 +1,30 @@
+// The line-level pieces that the line-based palette formats share: trimming, the first line
+// as a signature, and the "R G B name" lines of the GIMP, KDE and JASC palettes.
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace palette {
+
+// The text without the white space (and the CR of a CR LF) at its end.
+std::string TrimmedRight(std::string text);
+// What follows the spaces and TABs at the start of the text.
+std::string AfterBlank(const std::string& text);
+// The first line of a text file, without a UTF-8 byte order mark and trimmed on the right:
+// what a line-based format's signature is compared with.
+std::string FirstLine(const std::string& bytes);
+
+// A line holding only a whole number of at most nine digits, as a count; false for any other.
+bool ParseCount(const std::string& line, size_t* count);
+// Refuses a file whose count line (at `countLine`) and colour lines disagree.
+void RequireCount(int countLine, size_t counted, size_t found);
+
+// Three decimal numbers separated by spaces or TABs, then the rest of the line after the
+// blanks that follow them; false unless the line starts with three numbers.
+struct ChannelLine {
+  double rgb[3];
+  std::string rest;
+};
+bool ParseChannelLine(const std::string& line, ChannelLine* parsed);
+
+}  // namespace palette

@@ -1,0 +1,22 @@
+// KDE palettes (.colors), as KDE's colour dialogs keep them: "KDE RGB Palette", then "#"
+// comments and "R G B name" lines, read as the lines of a GIMP palette are.
+#include "tools/palette/LineCodec.h"
+#include "tools/palette/convert/FormatError.h"
+#include "tools/palette/convert/TextLines.h"
+#include "tools/palette/convert/TextValues.h"
+#include "tools/palette/formats/Formats.h"
+
+namespace palette {
+
+namespace {
+constexpr const char* kSignature = "KDE RGB Palette";
+}  // namespace
+
+bool IsKde(const std::string& bytes) { return FirstLine(bytes) == kSignature; }
+
+SourcePalette ReadKde(const std::string& bytes) {
+  if (!IsKde(bytes)) throw FormatError(AtLine(1), "not a KDE palette: the first line is not \"KDE RGB Palette\"");
+  return ReadChannelLines(SplitPlainText(WithoutBom(bytes)));
+}
+
+}  // namespace palette

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include "standin/attributes/RecordFields.h"
 #include "standin/base/Cp1251.h"
@@ -163,6 +164,9 @@ void SaveAttributeDatabase(const AttributeDatabase& database, const std::filesys
   if (!saved) throw AttributeFileError(saved.message, saved.fault);
 }
 
+// Each attribute is read as soon as the parser has it and then dropped from the document, so
+// that a database of a million records costs its records, not a document of them as well. A
+// fault in a record is told once the document has proved to be a database at all.
 AttributeDatabase LoadAttributeDatabase(const std::filesystem::path& path) {
   const auto fail = [&](const std::string& what) -> void {
     throw AttributeFileError(path.u8string() + ": not a usable attribute database: " + what, FileFault::kNone);
@@ -171,9 +175,35 @@ AttributeDatabase LoadAttributeDatabase(const std::filesystem::path& path) {
   const FileOutcome read = ReadWholeFile(path, &text);
   if (!read) throw AttributeFileError(read.message, read.fault);
 
+  AttributeDatabase database;
+  int32_t number = 0;
+  std::optional<AttributeFileError> recordFault;
+  bool inAttributes = false;  // within the value of the document's "attributes"
+  const json::parser_callback_t take = [&](int depth, json::parse_event_t event, json& parsed) {
+    if (depth == 1 && event == json::parse_event_t::key) inAttributes = parsed == "attributes";
+    const bool itemRead = event == json::parse_event_t::object_end || event == json::parse_event_t::array_end ||
+                          event == json::parse_event_t::value;
+    if (!inAttributes || depth != 2 || !itemRead) return true;
+    if (recordFault) return false;
+    ++number;
+    const std::function<void(const std::string&)> failHere = [&](const std::string& what) {
+      fail("attribute " + std::to_string(number) + ": " + what);
+    };
+    try {
+      const AttributeRecord record = ReadRecord(parsed, database, failHere);
+      if (record.index != database.Count(record.type))
+        failHere("index " + std::to_string(record.index) + " where the next index of type " +
+                 std::to_string(record.type) + " is " + std::to_string(database.Count(record.type)));
+      if (database.Add(record) != 0)
+        failHere("the name \"" + NameText(record.name) + "\" is taken or the type is full");
+    } catch (const AttributeFileError& fault) {
+      recordFault = fault;
+    }
+    return false;
+  };
   json document;
   try {
-    document = json::parse(text);
+    document = json::parse(text, take);
   } catch (const json::exception& error) {
     // Syntax errors, and numbers no double can hold (1e400) alike.
     fail(std::string("not valid JSON (") + error.what() + ")");
@@ -183,21 +213,7 @@ AttributeDatabase LoadAttributeDatabase(const std::filesystem::path& path) {
   if (!document.contains("version") || document["version"] != kVersion)
     fail("\"version\" must be " + std::to_string(kVersion));
   if (!document.contains("attributes") || !document["attributes"].is_array()) fail("\"attributes\" must be a list");
-
-  AttributeDatabase database;
-  int32_t number = 0;
-  for (const json& item : document["attributes"]) {
-    ++number;
-    const std::function<void(const std::string&)> failHere = [&](const std::string& what) {
-      fail("attribute " + std::to_string(number) + ": " + what);
-    };
-    const AttributeRecord record = ReadRecord(item, database, failHere);
-    if (record.index != database.Count(record.type))
-      failHere("index " + std::to_string(record.index) + " where the next index of type " +
-               std::to_string(record.type) + " is " + std::to_string(database.Count(record.type)));
-    if (database.Add(record) != 0)
-      failHere("the name \"" + NameText(record.name) + "\" is taken or the type is full");
-  }
+  if (recordFault) throw *recordFault;
   return database;
 }
 

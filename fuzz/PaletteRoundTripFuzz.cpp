@@ -11,7 +11,6 @@
 #include "fuzz/ReaderRun.h"
 #include "addon/import/ColorFileReader.h"
 #include "standin/base/Cp1251.h"
-#include "tests/support/ExpectedTexts.h"
 #include "tools/palette/LineCodec.h"
 
 namespace {
@@ -31,10 +30,6 @@ void CompareColours(const std::vector<RalData>& expected, const std::vector<RalD
   if (expected.size() != read.size())
     std::fprintf(stderr, "expected %zu colours, read %zu\n", expected.size(), read.size());
   fuzzhost::Require(expected.size() == read.size(), "the number of colours read back differs");
-}
-
-std::string SyntaxErrorText(int32_t line) {
-  return expected::Shown(expected::kSyntaxError, std::to_string(line));
 }
 
 }  // namespace
@@ -64,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzhost::Require(outcome.alerts.empty(), "an alert without a syntax error");
   } else {
     fuzzhost::Require(outcome.alerts.size() == 1 && outcome.alerts[0].id == 32555 &&
-                          outcome.alerts[0].text == SyntaxErrorText(expected.syntaxErrorLine),
+                          outcome.alerts[0].text == fuzzhost::SyntaxErrorText(expected.syntaxErrorLine),
                       "the syntax error alert is missing or names another line");
   }
   return 0;

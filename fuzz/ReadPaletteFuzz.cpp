@@ -1,7 +1,7 @@
-// Fuzz target, built once per palette reader (PALETTE_READER names it): any bytes either read
-// as a palette or give a FormatError, never a crash, a hang or another error; and whatever
-// reads then converts and passes the name rules into lines a colour file can store (the
-// colour file writer refuses anything else loudly).
+// Fuzz target, built once per palette reader of the converter (PALETTE_READER names it): any bytes
+// either read as a palette or give a FormatError, never a crash, a hang or another error;
+// and whatever reads then converts and passes the name rules into lines a colour file can
+// store (the colour file writer refuses anything else loudly).
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the seed files of the converter's fuzz targets into fuzz/corpus/read_* and
-fuzz/corpus/recognise: a few small ASE, ACO, SwatchBooker and Krita palettes covering each
-colour model the readers know, one file of each line-based or table format, and for the
-sniffing target each of them behind a byte that picks a wrong extension or none."""
+"""Writes the seed files of the converter's fuzz targets into fuzz/corpus/read_*: a few small
+palettes of every format the converter reads, covering each colour model and each form of
+value the readers know (the colour file seeds are the reader's own, copied); for the
+sniffing target (fuzz/corpus/recognise) each of them behind a byte that picks a wrong
+extension or none; and small attribute databases into fuzz/corpus/attribute_database."""
 import io
 import os
+import shutil
 import struct
 import zipfile
 
@@ -113,6 +115,59 @@ for name, data in list(SEEDS.items()) + list(OTHER_FORMATS.items()):
     base = os.path.basename(name)
     SEEDS["recognise/pal-" + base] = bytes([0]) + data
     SEEDS["recognise/none-" + base] = bytes([255]) + data
+
+GPL = """GIMP Palette
+Name: Seed set
+Columns: 4
+#
+# made by hand
+255   0   0\tRed
+  0 128 255 Sky blue 
+\t\t1 2 3
+"""
+
+SOC = """<?xml version="1.0" encoding="UTF-8"?>
+<office:color-table xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+    xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0">
+  <draw:color draw:name="Chart 1" draw:color="#004586"/>
+  <draw:color draw:name="Белый" draw:color="#ffffff"/>
+</office:color-table>
+"""
+
+SCRIBUS = """<?xml version="1.0" encoding="UTF-8"?>
+<SCRIBUSCOLORS Name="Kit">
+ <COLOR NAME=" Hex" RGB="#ff8000"/>
+ <COLOR NAME="Ink" CMYK="#00ff0080" Spot="0"/>
+ <COLOR NAME="Exact" SPACE="CMYK" C="0" M="10" Y="20" K="1"/>
+ <COLOR NAME="Screen" SPACE="RGB" R="10" G="20" B="30"/>
+ <COLOR NAME="L" SPACE="Lab" L="40" A="1" B="-2"/>
+</SCRIBUSCOLORS>
+"""
+
+DATABASE = """{"format": "Tintaro attribute database", "version": 1, "attributes": [
+  {"type": 4, "name": "Fill 0"},
+  {"type": 6, "index": 0, "name": "Red", "surfaceRgb": [1.0, 0.0, 0.0], "specularRgb": [0.5, 0.25, -0.0], "fillIndex": 0},
+  {"type": 6, "name": "\u0411\u0435\u043b\u044b\u0439"},
+  {"type": 6, "bytes": "%s"}
+]}
+"""
+
+SEEDS.update({
+    "read_gpl/set.gpl": GPL.encode(),
+    "read_soc/table.soc": SOC.encode(),
+    "read_scribus/kit.xml": SCRIBUS.encode(),
+    "read_csv/rgb.csv": "\ufeffCode,Name,Red,Green,Blue\r\n1,\"Dark, \"\"deep\"\" red\",128,0,0\r\n\r\n2,Plain,0,0.5,255\r\n".encode(),
+    "read_csv/hex.csv": b"name;hex\nOne;#0000FF\nTwo;00ff00\n",
+    "read_tsv/rgb.tsv": b"R\tG\tB\tName\n1\t2\t3\tFirst one\n",
+    "read_tsv/hex.tsv": b"title\thtml\nA\t#102030\n\"B\"\"\"\t#ABCDEF\n",
+    "read_text/palette.txt": "#Palette\n\nRed\t255\t0\t0\n;Note\nBlue 2\t0 0\t255 ignored\n#Синий\n".encode(),
+    "attribute_database/small.json": (DATABASE % ("06000000" "0200" "0000" "4772" + "00" * 222)).encode(),
+    "attribute_database/empty.json": b'{"format": "Tintaro attribute database", "version": 1, "attributes": []}',
+})
+# Our colour file through the converter starts from the reader's own seeds.
+for seed in ("basic.pal", "cyrillic-text.pal", "odd-numbers.pal", "long-name.pal"):
+    os.makedirs(os.path.join(HERE, "corpus", "read_pal"), exist_ok=True)
+    shutil.copyfile(os.path.join(HERE, "corpus", "parse_color_file", seed), os.path.join(HERE, "corpus", "read_pal", seed))
 
 for name, data in SEEDS.items():
     path = os.path.join(HERE, "corpus", name)

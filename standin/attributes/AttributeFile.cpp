@@ -305,6 +305,9 @@ std::vector<std::string> SaveAttributeDatabase(const AttributeDatabase& database
   return Saved(SaveFile(path, [&](std::ostream& out) { WriteDatabase(database, out); }));
 }
 
+// Each attribute is read as soon as the parser has it and then dropped from the document, so
+// that a database of a million records costs its records, not a document of them as well. A
+// fault in a record is told once the document has proved to be a database at all.
 AttributeDatabase LoadAttributeDatabase(const std::filesystem::path& path) {
   const auto fail = [&](const std::string& what) -> void {
     throw AttributeFileError(path.u8string() + ": not a usable attribute database: " + what, FileFault::kNone);

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include "standin/base/CommandLine.h"
 #include "standin/base/Cp1251.h"
+#include "standin/base/OutOfMemory.h"
 #include "standin/program/HostCommands.h"
 #include "standin/base/ModuleLoader.h"
 #include "standin/base/WholeFile.h"
@@ -111,10 +112,17 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     // Help and version are output too: one that did not arrive fails the command.
     return app.exit(e) == 0 && standin::Delivered(std::cout, std::cerr, "standin-host") ? kExitOk : kExitUsage;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "standin-host: out of memory while reading the command line\n";
+    return kExitUsage;
   }
 
   const std::optional<std::string> db = databasePath.empty() ? std::nullopt : std::optional(databasePath);
-  if (*materials) return RunMaterialsCommand(db, materialsJson, waitSeconds, std::cout, std::cerr);
+  const std::string dbText = db ? "the database " + *db : std::string("the host's default database");
+  if (*materials)
+    return standin::ReportingOutOfMemory(
+        standin::OutOfMemoryMessage("standin-host", "listing the materials of " + dbText), kExitUsage, std::cerr,
+        [&] { return RunMaterialsCommand(db, materialsJson, waitSeconds, std::cout, std::cerr); });
 
   if (file.empty() && !window && !cancelFile) {
     std::cerr << "standin-host: import needs FILE, or --window to choose it in the Open dialog\n";
@@ -146,5 +154,8 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   standin::TraceAttributeCalls(false);  // the program reports no trace of the calls
-  return RunImportCommand(options, std::cout, std::cerr);
+  const std::string doing = "importing " + (file.empty() ? std::string("the file chosen in the Open dialog") : file) +
+                            " into " + dbText;
+  return standin::ReportingOutOfMemory(standin::OutOfMemoryMessage("standin-host", doing), kExitUsage, std::cerr,
+                                       [&] { return RunImportCommand(options, std::cout, std::cerr); });
 }

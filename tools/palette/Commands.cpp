@@ -4,8 +4,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
-#include <vector>
+#include <string_view>
 
 #include "addon/import/ColorFileReader.h"
 #include "standin/base/WholeFile.h"
@@ -20,9 +21,9 @@ namespace {
 static_assert(standin::kMaxWholeFileBytes <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()),
               "every file read whole fits the reader's 32-bit length");
 
-void PrintProblems(std::ostream& err, const std::string& file, const std::vector<LineProblem>& problems,
-                   const char* kind) {
-  for (const LineProblem& p : problems) err << file << ":" << p.line << ": " << kind << ": " << p.message << "\n";
+// Each problem as it is found, so that a file refused on every line needs no list of them.
+std::function<void(const LineProblem&)> Printer(std::ostream& err, const std::string& file, const char* kind) {
+  return [&err, &file, kind](const LineProblem& p) { err << file << ":" << p.line << ": " << kind << ": " << p.message << "\n"; };
 }
 
 // Output that did not reach standard output fails the command.
@@ -53,39 +54,59 @@ int Write(const std::string& outPath, const std::string& bytes, std::ostream& er
 int RunEncode(const std::string& inPath, const std::string& outPath, std::ostream& err) {
   std::string text, bytes;
   if (!Load(inPath, &text, err)) return kExitUsage;
-  std::vector<LineProblem> refused;
-  if (!EncodePalette(SplitPlainText(text), &bytes, &refused)) {
-    PrintProblems(err, inPath, refused, "error");
+  if (!EncodePlainText(text, &bytes, Printer(err, inPath, "error"))) {
     err << "palette: " << outPath << " not written\n";
     return kExitRefused;
   }
-  PrintProblems(err, inPath, SurprisingLinesOf(bytes), "warning");
+  ForEachSurprisingLine(bytes, Printer(err, inPath, "warning"));
   return Write(outPath, bytes, err);
 }
 
+// Every line is checked before any is written, so that a refused file writes nothing.
 int RunDecode(const std::string& inPath, const std::string& outPath, std::ostream& out,
               std::ostream& err) {
   std::string bytes;
   if (!Load(inPath, &bytes, err)) return kExitUsage;
-  std::vector<std::string> lines;
-  std::vector<LineProblem> refused;
-  if (!DecodePalette(bytes, &lines, &refused)) {
-    PrintProblems(err, inPath, refused, "error");
-    return kExitRefused;
-  }
-  const std::string text = JoinPlainText(lines);
+  const auto refuse = Printer(err, inPath, "error");
+  bool refused = false;
+  size_t textSize = 0;
+  ForEachStoredLine(bytes, [&](int number, std::string_view stored) {
+    std::string utf8, problem;
+    if (DecodeLine(stored, &utf8, &problem)) {
+      textSize += utf8.size() + 1;
+      return;
+    }
+    refuse({number, problem});
+    refused = true;
+  });
+  if (refused) return kExitRefused;
+  // A file gets the text whole or not at all; standard output takes it line by line.
+  std::string text;
+  if (!outPath.empty()) text.reserve(textSize);
+  ForEachStoredLine(bytes, [&](int, std::string_view stored) {
+    std::string utf8, problem;
+    DecodeLine(stored, &utf8, &problem);
+    if (outPath.empty())
+      out << utf8 << '\n';
+    else
+      text.append(utf8).push_back('\n');
+  });
   if (!outPath.empty()) return Write(outPath, text, err);
-  out << text;
   return Finish(out, err, kExitOk);
 }
 
 int RunRead(const std::string& inPath, bool json, std::ostream& out, std::ostream& err) {
   std::string bytes;
   if (!Load(inPath, &bytes, err)) return kExitUsage;
-  const ReadReport report = ReadAsAddOn(bytes);
-  PrintProblems(err, inPath, report.warnings, "warning");
-  out << (json ? ReportJson(report) : ReportText(report));
-  return Finish(out, err, report.result == ParseOk ? kExitOk : kExitRefused);
+  int status = kExitOk;
+  ReadAsAddOn(bytes, Printer(err, inPath, "warning"), [&](const ReadReport& report) {
+    if (json)
+      WriteReportJson(report, out);
+    else
+      WriteReportText(report, out);
+    status = report.reading.result == ParseOk ? kExitOk : kExitRefused;
+  });
+  return Finish(out, err, status);
 }
 
 }  // namespace palette

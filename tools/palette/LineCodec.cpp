@@ -1,24 +1,30 @@
 // The palette tool's conversion of lines, over the add-on's own scrambling.
 #include "tools/palette/LineCodec.h"
 
+#include <utility>
+
 #include "addon/import/ColorFileReader.h"
 #include "addon/import/Scrambling.h"
 #include "standin/base/Cp1251.h"
 
 namespace palette {
 
-std::vector<std::string> SplitPlainText(const std::string& text) {
+void ForEachPlainLine(const std::string& text, const std::function<void(int, std::string_view)>& take) {
   static const std::string kByteOrderMark = "\xEF\xBB\xBF";
-  std::vector<std::string> lines;
   size_t start = text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
-  while (start < text.size()) {
+  for (int number = 1; start < text.size(); ++number) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     size_t contentEnd = end;
     if (end < text.size() && contentEnd > start && text[contentEnd - 1] == '\r') --contentEnd;
-    lines.push_back(text.substr(start, contentEnd - start));
+    take(number, std::string_view(text).substr(start, contentEnd - start));
     start = end + 1;
   }
+}
+
+std::vector<std::string> SplitPlainText(const std::string& text) {
+  std::vector<std::string> lines;
+  ForEachPlainLine(text, [&](int, std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
@@ -28,15 +34,20 @@ std::string JoinPlainText(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::vector<std::string> SplitStoredLines(const std::string& bytes) {
-  std::vector<std::string> lines;
+void ForEachStoredLine(const std::string& bytes, const std::function<void(int, std::string_view)>& take) {
   const int32_t length = static_cast<int32_t>(bytes.size());
+  int number = 0;
   for (int32_t position = 0; position < length;) {
     const StoredLine line = NextStoredLine(bytes.data(), length, position);
-    lines.push_back(bytes.substr(line.start, line.stored));
+    take(++number, std::string_view(bytes).substr(line.start, line.stored));
     position = line.next;
-    if (position == length && line.start + line.stored < length) lines.emplace_back();
+    if (position == length && line.start + line.stored < length) take(++number, std::string_view());
   }
+}
+
+std::vector<std::string> SplitStoredLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  ForEachStoredLine(bytes, [&](int, std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
@@ -65,43 +76,69 @@ bool EncodeLine(const std::string& utf8, std::string* stored, std::string* probl
   return true;
 }
 
+namespace {
+
+// The lines that `forEach` hands out, joined by CR LF; false when any was refused.
+bool EncodeEach(const std::function<void(const std::function<void(int, std::string_view)>&)>& forEach,
+                std::string* bytes, const std::function<void(const LineProblem&)>& refuse) {
+  std::string file;
+  bool refused = false;
+  forEach([&](int number, std::string_view line) {
+    std::string stored, problem;
+    if (!EncodeLine(std::string(line), &stored, &problem)) {
+      refuse({number, problem});
+      refused = true;
+      return;
+    }
+    if (number > 1) file += "\r\n";
+    file += stored;
+  });
+  if (refused) return false;
+  *bytes = std::move(file);
+  return true;
+}
+
+}  // namespace
+
 bool EncodePalette(const std::vector<std::string>& utf8Lines, std::string* bytes,
                    std::vector<LineProblem>* problems) {
-  std::string file;
-  for (size_t i = 0; i < utf8Lines.size(); ++i) {
-    std::string stored, problem;
-    if (!EncodeLine(utf8Lines[i], &stored, &problem)) {
-      problems->push_back({static_cast<int>(i + 1), problem});
-      continue;
-    }
-    if (i > 0) file += "\r\n";
-    file += stored;
-  }
-  if (!problems->empty()) return false;
-  *bytes = file;
-  return true;
+  const auto forEach = [&](const std::function<void(int, std::string_view)>& take) {
+    for (size_t i = 0; i < utf8Lines.size(); ++i) take(static_cast<int>(i + 1), utf8Lines[i]);
+  };
+  return EncodeEach(forEach, bytes, [&](const LineProblem& problem) { problems->push_back(problem); });
+}
+
+bool EncodePlainText(const std::string& text, std::string* bytes,
+                     const std::function<void(const LineProblem&)>& refuse) {
+  const auto forEach = [&](const std::function<void(int, std::string_view)>& take) { ForEachPlainLine(text, take); };
+  return EncodeEach(forEach, bytes, refuse);
+}
+
+bool DecodeLine(std::string_view stored, std::string* utf8, std::string* problem) {
+  std::string text(stored);
+  DescrambleLine(text.data(), static_cast<int32_t>(text.size()));
+  *utf8 = standin::Cp1251ToUtf8(text);
+  // Scrambling is one-to-one and 0x98, the only byte that does not survive the trip
+  // through UTF-8, has no code page 1251 form; so a line that encodes at all encodes back
+  // to the very bytes it came from.
+  std::string again;
+  if (EncodeLine(*utf8, &again, problem)) return true;
+  *problem = "cannot be written as one plain line: " + *problem;
+  return false;
 }
 
 bool DecodePalette(const std::string& bytes, std::vector<std::string>* utf8Lines,
                    std::vector<LineProblem>* problems) {
   std::vector<std::string> lines;
-  const std::vector<std::string> storedLines = SplitStoredLines(bytes);
-  for (size_t i = 0; i < storedLines.size(); ++i) {
-    std::string text = storedLines[i];
-    DescrambleLine(text.data(), static_cast<int32_t>(text.size()));
-    const std::string utf8 = standin::Cp1251ToUtf8(text);
-    // Scrambling is one-to-one and 0x98, the only byte that does not survive the trip
-    // through UTF-8, has no code page 1251 form; so a line that encodes at all encodes back
-    // to the very bytes it came from.
-    std::string again, problem;
-    if (!EncodeLine(utf8, &again, &problem)) {
-      problems->push_back({static_cast<int>(i + 1), "cannot be written as one plain line: " + problem});
-      continue;
-    }
-    lines.push_back(utf8);
-  }
+  ForEachStoredLine(bytes, [&](int number, std::string_view stored) {
+    std::string utf8, problem;
+    if (DecodeLine(stored, &utf8, &problem))
+      lines.push_back(std::move(utf8));
+    else
+      problems->push_back({number, problem});
+  });
   if (!problems->empty()) return false;
-  *utf8Lines = lines;
+  *utf8Lines = std::move(lines);
   return true;
 }
 

@@ -2,7 +2,9 @@
 // line splitting of both sides and the conversion of each line, with the refusal of every
 // line that cannot be stored or shown as one line.
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace palette {
@@ -17,12 +19,16 @@ struct LineProblem {
 // end closes the last line rather than opening an empty one. A UTF-8 byte-order mark at the
 // start, as Notepad writes one, is no part of the first line.
 std::vector<std::string> SplitPlainText(const std::string& text);
+// Each line of SplitPlainText with its 1-based number, without holding them all.
+void ForEachPlainLine(const std::string& text, const std::function<void(int, std::string_view)>& take);
 // Every line followed by LF.
 std::string JoinPlainText(const std::vector<std::string>& lines);
 
 // Stored lines split by the reader's own NextStoredLine, with the empty line after a final
 // break kept, so that joining them with CR LF gives the file back.
 std::vector<std::string> SplitStoredLines(const std::string& bytes);
+// Each line of SplitStoredLines with its 1-based number, without holding them all.
+void ForEachStoredLine(const std::string& bytes, const std::function<void(int, std::string_view)>& take);
 
 // The stored form of one UTF-8 line, or false with `problem` saying why it cannot be one.
 bool EncodeLine(const std::string& utf8, std::string* stored, std::string* problem);
@@ -30,6 +36,14 @@ bool EncodeLine(const std::string& utf8, std::string* stored, std::string* probl
 // All lines, joined by CR LF; false with every refused line in `problems`.
 bool EncodePalette(const std::vector<std::string>& utf8Lines, std::string* bytes,
                    std::vector<LineProblem>* problems);
+// The same over plain text as SplitPlainText splits it, each refused line going to `refuse`
+// as it is found.
+bool EncodePlainText(const std::string& text, std::string* bytes,
+                     const std::function<void(const LineProblem&)>& refuse);
+
+// The plain line of one stored line, or false with `problem` saying why it would not encode
+// back to the same stored bytes.
+bool DecodeLine(std::string_view stored, std::string* utf8, std::string* problem);
 // The plain lines of a colour file; false with every line that would not encode back to
 // the same stored bytes.
 bool DecodePalette(const std::string& bytes, std::vector<std::string>* utf8Lines,

@@ -1,36 +1,36 @@
-// Reading a colour file exactly as the add-on does, and the two forms of the report.
+// Reading a colour file exactly as the add-on does, and the two forms of the report, written
+// as they are made: a file of millions of colours costs its bytes and the reader's list only.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
-#include <vector>
 
-#include "addon/core/RalData.h"
-#include "standin/base/StandinControl.h"
 #include "tools/palette/LineCodec.h"
+#include "tools/readerrun/ReaderRun.h"
 
 namespace palette {
 
 struct ReadReport {
-  int32_t result;
-  std::vector<standin::ShownAlert> alerts;  // texts in code page 1251
-  std::vector<RalData> colours;
-  std::string info;                         // code page 1251
-  std::vector<LineProblem> warnings;        // SurprisingLinesOf the file
-  std::optional<LineProblem> stop;          // the line the reader stopped at, and why
+  const readerrun::ReaderList& reading;  // texts in code page 1251
+  std::optional<LineProblem> stop;       // the line the reader stopped at, and why
 };
 
 // The reader harness over `bytes` (an empty colour list, a zeroed information text; the
-// stand-in's scripted user answers any alert), with the warnings and the stop worked out.
-ReadReport ReadAsAddOn(const std::string& bytes);
+// stand-in's scripted user answers any alert). Each of SurprisingLinesOf the file goes to
+// `warn` as it is found; then `use` gets the report while the reader's list lives. The
+// list's own failure to grow is thrown as std::bad_alloc, as any other allocation's is.
+void ReadAsAddOn(const std::string& bytes, const std::function<void(const LineProblem&)>& warn,
+                 const std::function<void(const ReadReport&)>& use);
 
 // "ok", "abort" or "error".
 const char* ResultName(int32_t result);
 
 // {"result", "stop", "alerts", "colours", "info"}, texts in UTF-8, followed by a line break;
 // "stop" is {"line", "reason"} or null.
-std::string ReportJson(const ReadReport& report);
+void WriteReportJson(const ReadReport& report, std::ostream& out);
 // The same for a person.
-std::string ReportText(const ReadReport& report);
+void WriteReportText(const ReadReport& report, std::ostream& out);
 
 }  // namespace palette

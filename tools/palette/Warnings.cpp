@@ -78,18 +78,23 @@ std::vector<LineProblem> SurprisingLines(const std::vector<std::string>& lines) 
 }
 
 // The reader measures a stored line, NUL bytes included, before it looks at its content.
-std::vector<LineProblem> SurprisingLinesOf(const std::string& bytes) {
+void ForEachSurprisingLine(const std::string& bytes, const std::function<void(const LineProblem&)>& take) {
   std::vector<LineProblem> found;
-  const std::vector<std::string> stored = SplitStoredLines(bytes);
-  for (size_t i = 0; i < stored.size(); ++i) {
-    const int number = static_cast<int>(i + 1);
-    if (stored[i].size() > static_cast<size_t>(kMaxStoredLine))
-      found.push_back({number, "line of " + std::to_string(stored[i].size()) + " bytes: the add-on reads lines of at most " +
+  ForEachStoredLine(bytes, [&](int number, std::string_view stored) {
+    found.clear();
+    if (stored.size() > static_cast<size_t>(kMaxStoredLine))
+      found.push_back({number, "line of " + std::to_string(stored.size()) + " bytes: the add-on reads lines of at most " +
                                    std::to_string(kMaxStoredLine) + " bytes and stops here with an error",
                        true});
     else
-      CheckLine(ReaderView(stored[i]), number, &found);
-  }
+      CheckLine(ReaderView(std::string(stored)), number, &found);
+    for (const LineProblem& problem : found) take(problem);
+  });
+}
+
+std::vector<LineProblem> SurprisingLinesOf(const std::string& bytes) {
+  std::vector<LineProblem> found;
+  ForEachSurprisingLine(bytes, [&](const LineProblem& problem) { found.push_back(problem); });
   return found;
 }
 

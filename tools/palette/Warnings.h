@@ -1,5 +1,6 @@
 // What a person writing a colour file would not expect the add-on to do with a line.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,5 +13,7 @@ namespace palette {
 std::vector<LineProblem> SurprisingLines(const std::vector<std::string>& lines);
 // The same over a colour file's bytes, with the lines too long for the reader.
 std::vector<LineProblem> SurprisingLinesOf(const std::string& bytes);
+// Each of those as it is found, for a file whose warnings would not fit in memory at once.
+void ForEachSurprisingLine(const std::string& bytes, const std::function<void(const LineProblem&)>& take);
 
 }  // namespace palette

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "standin/base/CommandLine.h"
+#include "standin/base/OutOfMemory.h"
 #include "standin/base/WholeFile.h"
 #include "tools/palette/AddonResources.h"
 #include "tools/palette/Commands.h"
@@ -54,16 +55,25 @@ int main(int argc, char** argv) {
     // Help and version are output too: one that did not arrive fails the command.
     return app.exit(e) == 0 && standin::Delivered(std::cout, std::cerr, "palette") ? palette::kExitOk
                                                                                  : palette::kExitUsage;
-  }
-  if (encode->parsed()) return palette::RunEncode(in, out, std::cerr);
-  if (decode->parsed()) return palette::RunDecode(in, out, std::cout, std::cerr);
-  if (convert->parsed()) return palette::RunConvert(in, out, from, to, std::cerr);
-
-  palette::AddonResources resources;
-  std::string error;
-  if (!resources.Load(standin::DefaultModulePath(), &error)) {
-    std::cerr << "palette: the add-on module is needed for its alert texts: " << error << "\n";
+  } catch (const std::bad_alloc&) {
+    std::cerr << "palette: out of memory while reading the command line\n";
     return palette::kExitUsage;
   }
-  return palette::RunRead(in, json, std::cout, std::cerr);
+  const std::string doing = encode->parsed()    ? "encoding " + in + " into " + out
+                            : decode->parsed()  ? "decoding " + in + (out.empty() ? "" : " into " + out)
+                            : convert->parsed() ? "converting " + in + " into " + out
+                                                : "reading " + in + " as the add-on does";
+  return standin::ReportingOutOfMemory(standin::OutOfMemoryMessage("palette", doing), palette::kExitUsage, std::cerr, [&] {
+    if (encode->parsed()) return palette::RunEncode(in, out, std::cerr);
+    if (decode->parsed()) return palette::RunDecode(in, out, std::cout, std::cerr);
+    if (convert->parsed()) return palette::RunConvert(in, out, from, to, std::cerr);
+
+    palette::AddonResources resources;
+    std::string error;
+    if (!resources.Load(standin::DefaultModulePath(), &error)) {
+      std::cerr << "palette: the add-on module is needed for its alert texts: " << error << "\n";
+      return palette::kExitUsage;
+    }
+    return palette::RunRead(in, json, std::cout, std::cerr);
+  });
 }

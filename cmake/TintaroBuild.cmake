@@ -58,6 +58,15 @@ endforeach()
 add_library(thirdparty_headers INTERFACE)
 target_include_directories(thirdparty_headers SYSTEM INTERFACE ${TINTARO_THIRDPARTY_DIR})
 
+# A program that runs the add-on's reader outside the host (the palette tool, the fuzz
+# targets) holds the host's services itself: the stand-in's static base and toolkit and the
+# module's resources compiled in, so that it needs neither the host's library nor the module.
+# They are listed after the reader's code, so that the linker finds there every service the
+# reader's archive members call.
+function(tintaro_link_reader_host target)
+  target_link_libraries(${target} PRIVATE reader_resources reader_run tintaro_addon standin_toolkit standin_base)
+endfunction()
+
 # Compiles every header under `dir` on its own, each from a source that includes only it,
 # so that a header leaning on what its includers happened to include first fails the build.
 # The headers are found rather than listed: a new header is checked from the moment it exists.

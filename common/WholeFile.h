@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
-#include "addon/host/HostApi.h"
 
 namespace standin {
 
@@ -35,15 +34,15 @@ struct FileOutcome {
 constexpr uint64_t kMaxWholeFileBytes = uint64_t{256} << 20;
 
 // A regular file of at most kMaxWholeFileBytes; a folder, a device or a pipe is refused.
-HOST_API FileOutcome ReadWholeFile(const std::filesystem::path& path, std::string* bytes);
+FileOutcome ReadWholeFile(const std::filesystem::path& path, std::string* bytes);
 // Replaces the file's contents with `bytes` completely or not at all. A file the user may not
 // write, or whose folder takes no new file, is refused and left as it was.
-HOST_API FileOutcome WriteWholeFile(const std::filesystem::path& path, const std::string& bytes);
+FileOutcome WriteWholeFile(const std::filesystem::path& path, const std::string& bytes);
 // What WriteWholeFile would refuse before writing anything, for a caller that has work to do
 // before it saves: a folder, a file the user may not write, a folder that is not there.
-HOST_API FileOutcome CheckSavable(const std::filesystem::path& path);
+FileOutcome CheckSavable(const std::filesystem::path& path);
 // Flushes `out`, which a program's output went to: a full disk or a closed pipe there fails
 // as a save would, told as "cannot write NAME: REASON".
-HOST_API FileOutcome FlushOutput(std::ostream& out, const std::string& name);
+FileOutcome FlushOutput(std::ostream& out, const std::string& name);
 
 }  // namespace standin

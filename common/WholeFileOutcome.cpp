@@ -1,5 +1,5 @@
 // Failure messages of whole-file reading and saving.
-#include "standin/base/WholeFileOutcome.h"
+#include "common/WholeFileOutcome.h"
 #include <cerrno>
 #include <cstring>
 #if defined(_WIN32)

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
-#include "standin/base/WholeFile.h"
+#include "common/WholeFile.h"
 
 namespace standin::wholefile {
 

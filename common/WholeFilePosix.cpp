@@ -7,8 +7,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "standin/base/WholeFile.h"
-#include "standin/base/WholeFileOutcome.h"
+#include "common/WholeFile.h"
+#include "common/WholeFileOutcome.h"
 
 namespace standin {
 namespace {

@@ -4,8 +4,8 @@
 // file that is new; a device such as NUL or a pipe is written in place.
 #include <windows.h>
 #include <string>
-#include "standin/base/WholeFile.h"
-#include "standin/base/WholeFileOutcome.h"
+#include "common/WholeFile.h"
+#include "common/WholeFileOutcome.h"
 
 namespace standin {
 namespace {

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "addon/import/ColorFileReader.h"
+#include "common/Cp1251.h"
+#include "expected/ExpectedTexts.h"
 #include "fuzz/ExpectedReading.h"
 #include "fuzz/ReaderRun.h"
-#include "addon/import/ColorFileReader.h"
-#include "standin/base/Cp1251.h"
-#include "tests/support/ExpectedTexts.h"
 #include "tools/palette/LineCodec.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // The JSON form of the attribute database.
 #include "standin/attributes/AttributeFile.h"
-#include "standin/base/WholeFile.h"
+#include "common/WholeFile.h"
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include "common/Cp1251.h"
 #include "standin/attributes/RecordFields.h"
-#include "standin/base/Cp1251.h"
 
 namespace standin {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include "common/WholeFile.h"
 #include "standin/attributes/AttributeDatabase.h"
-#include "standin/base/WholeFile.h"
 
 namespace standin {
 

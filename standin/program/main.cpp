@@ -2,12 +2,12 @@
 #include <cstdio>
 #include <iostream>
 #include <CLI/CLI.hpp>
-#include "standin/base/CommandLine.h"
-#include "standin/base/Cp1251.h"
-#include "standin/program/HostCommands.h"
-#include "standin/base/ModuleLoader.h"
+#include "common/CommandLine.h"
+#include "common/Cp1251.h"
+#include "common/ModuleLoader.h"
 #include "standin/attributes/AttributeTrace.h"
 #include "standin/files/FileLibrary.h"
+#include "standin/program/HostCommands.h"
 #if defined(_WIN32)
 #  include <io.h>
 #  define isatty _isatty

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "addon/import/ColorFileReader.h"
-#include "standin/base/WholeFile.h"
+#include "common/WholeFile.h"
 #include "tools/palette/LineCodec.h"
 #include "tools/palette/ReadReport.h"
 #include "tools/palette/Warnings.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "addon/import/ColorFileReader.h"
-#include "standin/base/Cp1251.h"
+#include "common/Cp1251.h"
 #include "tools/palette/Warnings.h"
 #include "tools/readerrun/ReaderRun.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include "addon/core/RalData.h"
-#include "standin/base/StandinControl.h"
+#include "standin/toolkit/AlertScript.h"
 
 namespace readerrun {
 

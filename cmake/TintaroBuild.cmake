@@ -59,12 +59,12 @@ add_library(thirdparty_headers INTERFACE)
 target_include_directories(thirdparty_headers SYSTEM INTERFACE ${TINTARO_THIRDPARTY_DIR})
 
 # A program that runs the add-on's reader outside the host (the palette tool, the fuzz
-# targets) holds the host's services itself: the stand-in's static base and toolkit and the
-# module's resources compiled in, so that it needs neither the host's library nor the module.
-# They are listed after the reader's code, so that the linker finds there every service the
-# reader's archive members call.
+# targets) holds the host's services itself: the stand-in's static base and toolkit, which
+# the add-on's code then links instead of the host base library (addon/CMakeLists.txt), and
+# the module's resources compiled in; so it needs neither the host's library nor the module.
 function(tintaro_link_reader_host target)
-  target_link_libraries(${target} PRIVATE reader_resources reader_run tintaro_addon standin_toolkit standin_base)
+  set_target_properties(${target} PROPERTIES TINTARO_HOST_SERVICES "standin_toolkit;standin_base")
+  target_link_libraries(${target} PRIVATE reader_resources)
 endfunction()
 
 # Compiles every header under `dir` on its own, each from a source that includes only it,

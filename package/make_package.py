@@ -7,7 +7,7 @@ Tintaro-VERSION holds:
   addon/Tintaro.dll           the module, for the host's add-on folder
   runtime/                    the DLLs the module imports beyond the host's own libraries,
                               for beside the host's program
-  palette/                    the palette tool, every DLL it imports and the module it reads
+  palette/                    the palette tool and every DLL it imports (the GCC runtime)
                               its texts from: it runs from this folder alone
   palettes/                   the bundled palettes and the notes on where their values come from
 
@@ -58,8 +58,8 @@ def release_files(inputs, source, timestamp):
     binaries = {top + "addon/" + module.name: module}
     for name, path in needed_dlls(objdump, [module], folders, provided=host).items():
         binaries[top + "runtime/" + name] = path
-    # The tool loads the module as data (for its alert texts), so the module is not among its imports.
-    for path in [tool, module, *needed_dlls(objdump, [tool], folders).values()]:
+    # The tool holds the module's alert texts and the host's services it needs: only its runtime goes beside it.
+    for path in [tool, *needed_dlls(objdump, [tool], folders).values()]:
         binaries[top + "palette/" + path.name] = path
     files.update({name: stripped(inputs["strip"], path, timestamp) for name, path in binaries.items()})
     palettes = sorted({p for pattern in PALETTE_FILES for p in (source / "palettes").glob(pattern)})

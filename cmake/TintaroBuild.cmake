@@ -58,6 +58,15 @@ endforeach()
 add_library(thirdparty_headers INTERFACE)
 target_include_directories(thirdparty_headers SYSTEM INTERFACE ${TINTARO_THIRDPARTY_DIR})
 
+# A program that runs the add-on's reader outside the host (the palette tool, the fuzz
+# targets) holds the host's services itself: the stand-in's static base and toolkit, which
+# the add-on's code then links instead of the host base library (addon/CMakeLists.txt), and
+# the module's resources compiled in; so it needs neither the host's library nor the module.
+function(tintaro_link_reader_host target)
+  set_target_properties(${target} PROPERTIES TINTARO_HOST_SERVICES "standin_toolkit;standin_base")
+  target_link_libraries(${target} PRIVATE reader_resources)
+endfunction()
+
 include(${CMAKE_CURRENT_LIST_DIR}/TintaroCheckHeaders.cmake)
 
 # The palette tool's libraries: colour management (Little CMS 2), XML (pugixml) and zip

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "addon/import/ColorFileReader.h"
+#include "common/Cp1251.h"
 #include "fuzz/ExpectedReading.h"
 #include "fuzz/ReaderRun.h"
-#include "addon/import/ColorFileReader.h"
-#include "standin/base/Cp1251.h"
 #include "tools/palette/LineCodec.h"
 
 namespace {

@@ -6,7 +6,7 @@ Tintaro-VERSION holds:
   guide-ru.txt, guide-en.txt  the guide, from package/guide (CR LF, UTF-8 with a byte-order mark)
   addon/Tintaro.dll           the module, for the host's add-on folder: it imports nothing
                               beyond Windows' own DLLs and the host's libraries
-  palette/                    the palette tool, every DLL it imports and the module it reads
+  palette/                    the palette tool and every DLL it imports (the GCC runtime)
                               its texts from: it runs from this folder alone
   palettes/                   the bundled palettes and the notes on where their values come from
 
@@ -61,8 +61,8 @@ def release_files(inputs, source, timestamp):
     if extra:
         raise MissingDll(f"{module.name} imports {', '.join(sorted(extra))}, which neither Windows "
                          "nor the host has")
-    # The tool loads the module as data (for its alert texts), so the module is not among its imports.
-    for path in [tool, module, *needed_dlls(objdump, [tool], folders).values()]:
+    # The tool holds the module's alert texts and the host's services it needs: only its runtime goes beside it.
+    for path in [tool, *needed_dlls(objdump, [tool], folders).values()]:
         binaries[top + "palette/" + path.name] = path
     files.update({name: stripped(inputs["strip"], path, timestamp) for name, path in binaries.items()})
     palettes = sorted({p for pattern in PALETTE_FILES for p in (source / "palettes").glob(pattern)})

@@ -11,10 +11,21 @@ ResourceBracket::ResourceBracket() : previous_(SetActiveResourceModule(Module().
 
 ResourceBracket::~ResourceBracket() { SetActiveResourceModule(previous_); }
 
-OwnResourceScope::OwnResourceScope(HostModuleInstance instance) : previousOwn_(Module().ownResourceModule) {
+namespace {
+
+// Adding a module may make it the active one, as a host may do.
+HostResModuleId AddKeepingActive(HostModuleInstance instance) {
   const HostResModuleId active = GetActiveResourceModule();
-  id_ = AddResourceModule(instance);
+  const HostResModuleId id = AddResourceModule(instance);
   SetActiveResourceModule(active);
+  return id;
+}
+
+}  // namespace
+
+OwnResourceScope::OwnResourceScope(HostModuleInstance instance) : OwnResourceScope(AddKeepingActive(instance)) {}
+
+OwnResourceScope::OwnResourceScope(HostResModuleId added) : id_(added), previousOwn_(Module().ownResourceModule) {
   if (Active()) Module().ownResourceModule = id_;
 }
 

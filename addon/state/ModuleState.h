@@ -39,6 +39,9 @@ class ResourceBracket {
 class OwnResourceScope {
  public:
   explicit OwnResourceScope(HostModuleInstance instance);
+  // A resource module the program added itself (a table of the module's resources compiled
+  // into it, where the host takes only loaded modules): the scope removes it at its end.
+  explicit OwnResourceScope(HostResModuleId added);
   ~OwnResourceScope();
   OwnResourceScope(const OwnResourceScope&) = delete;
   OwnResourceScope& operator=(const OwnResourceScope&) = delete;

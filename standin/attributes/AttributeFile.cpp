@@ -1,7 +1,7 @@
 // The JSON form of the attribute database: written as a stream, one record made at a time;
 // read with each record built and stored as soon as the parser has it.
 #include "standin/attributes/AttributeFile.h"
-#include "standin/base/WholeFile.h"
+#include "common/WholeFile.h"
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
+#include "common/Cp1251.h"
 #include "standin/attributes/RecordFields.h"
-#include "standin/base/Cp1251.h"
 #include "standin/base/JsonLayout.h"
 
 namespace standin {

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include "common/WholeFile.h"
 #include "standin/attributes/AttributeDatabase.h"
-#include "standin/base/WholeFile.h"
 
 namespace standin {
 

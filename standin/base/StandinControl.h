@@ -1,5 +1,5 @@
 // The stand-in host's controls for tests and the host program: accounting of live host
-// objects, fault injection, the scripted user's alert answers, and what was shown.
+// objects, fault injection, and what was shown.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -48,19 +48,6 @@ HOST_API bool ShouldFail(FaultOperation operation);
 HOST_API void FailNth(FaultOperation operation, int32_t n);
 HOST_API int32_t Calls(FaultOperation operation);
 HOST_API void ResetFaults();
-
-// ---- The scripted user's answers to alerts ------------------------------------------
-// An answer for one alert id stays until cleared; alerts without one get button 1.
-HOST_API void AnswerAlert(int16_t alertId, int16_t button);
-HOST_API void ClearAlertAnswers();
-
-struct ShownAlert {
-  int16_t id;
-  std::string text;  // the message with %s filled, code page 1251
-  int16_t button;    // the button the scripted user pressed
-};
-HOST_API const std::vector<ShownAlert>& ShownAlerts();
-HOST_API void ClearShownAlerts();
 
 // ---- Character set conversions ---------------------------------------------------------
 // The ConvertPlatformChars calls since the last clear: their number and the last one. The

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 #include "addon/host/HostMemory.h"
-#include "standin/base/Cp1251.h"
+#include "common/Cp1251.h"
 #include "standin/base/StandinControl.h"
 #include "standin/files/FileLibrary.h"
 #include "standin/files/PathCodec.h"

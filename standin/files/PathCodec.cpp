@@ -1,7 +1,7 @@
 // Text conversions of the file library: UTF-8 and code page 1251 to UTF-16 and back.
 #include "standin/files/PathCodec.h"
 #include <cstring>
-#include "standin/base/Cp1251.h"
+#include "common/Cp1251.h"
 
 namespace standin::files {
 namespace {

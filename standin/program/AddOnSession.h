@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 #include "addon/host/HostRecords.h"
-#include "standin/base/ModuleLoader.h"
+#include "common/ModuleLoader.h"
 #include "standin/program/ModuleCall.h"
 
 namespace standin::host {

@@ -2,9 +2,9 @@
 #include "standin/program/HostCommands.h"
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include "common/Cp1251.h"
 #include "standin/attributes/AttributeFile.h"
 #include "standin/attributes/HostDefaults.h"
-#include "standin/base/Cp1251.h"
 #if defined(_WIN32)
 #  include "standin/window/RealWindows.h"
 #endif

@@ -6,7 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include "standin/base/WholeFile.h"
+#include "common/WholeFile.h"
 #include "standin/program/HostProgram.h"
 
 namespace standin::host {

@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <sstream>
 #include "addon/host/HostDialogs.h"
-#include "standin/files/FileDialogScript.h"
+#include "common/ModuleLoader.h"
 #include "standin/files/FileLibrary.h"
 #include "standin/program/DialogUser.h"
+#include "standin/base/StandinControl.h"
 #include "standin/program/LeftOut.h"
-#include "standin/base/ModuleLoader.h"
+#include "standin/toolkit/FileDialogScript.h"
 
 namespace standin::host {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "standin/base/StandinControl.h"
-#include "standin/toolkit/DialogScript.h"
 #include "standin/program/AddOnSession.h"
 #include "standin/program/HostApplication.h"
+#include "standin/toolkit/AlertScript.h"
+#include "standin/toolkit/DialogScript.h"
 
 namespace standin::host {
 

@@ -8,7 +8,7 @@
 #include "addon/host/HostDialogs.h"
 #include "addon/import/ColorFileReader.h"
 #include "addon/import/Scrambling.h"
-#include "standin/base/Cp1251.h"
+#include "common/Cp1251.h"
 #include "standin/files/FileLibrary.h"
 
 namespace standin::host {

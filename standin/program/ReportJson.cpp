@@ -3,7 +3,7 @@
 // arrays (the dialog's rows, the materials) is held as JSON at a time, so the report costs
 // no memory beyond the rows themselves.
 #include <nlohmann/json.hpp>
-#include "standin/base/Cp1251.h"
+#include "common/Cp1251.h"
 #include "standin/base/JsonLayout.h"
 #include "standin/program/HostReport.h"
 

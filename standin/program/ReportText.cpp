@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 #include <vector>
-#include "standin/base/Cp1251.h"
+#include "common/Cp1251.h"
 #include "standin/program/HostReport.h"
 
 namespace standin::host {

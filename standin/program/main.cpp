@@ -2,14 +2,15 @@
 #include <cstdio>
 #include <iostream>
 #include <CLI/CLI.hpp>
-#include "standin/base/CommandLine.h"
-#include "standin/base/Cp1251.h"
-#include "standin/base/OutOfMemory.h"
+#include "common/CommandLine.h"
+#include "common/Cp1251.h"
+#include "common/ModuleLoader.h"
+#include "common/OutOfMemory.h"
+#include "common/WholeFile.h"
 #include "standin/program/HostCommands.h"
-#include "standin/base/ModuleLoader.h"
-#include "standin/base/WholeFile.h"
 #include "standin/attributes/AttributeTrace.h"
 #include "standin/files/FileLibrary.h"
+#include "standin/program/HostCommands.h"
 #if defined(_WIN32)
 #  include <io.h>
 #  define isatty _isatty

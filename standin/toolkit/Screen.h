@@ -8,8 +8,8 @@
 #include "addon/host/HostApi.h"
 #include "addon/host/HostDialogs.h"
 #include "standin/base/ResourceLayouts.h"
-#include "standin/files/FileDialogScript.h"
 #include "standin/toolkit/DialogScript.h"
+#include "standin/toolkit/FileDialogScript.h"
 
 namespace standin::toolkit {
 

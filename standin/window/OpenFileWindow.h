@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "standin/files/FileDialogScript.h"
+#include "standin/toolkit/FileDialogScript.h"
 #include "standin/window/ShownWindows.h"
 
 namespace standin::window {

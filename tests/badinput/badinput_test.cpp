@@ -4,9 +4,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include "standin/base/Cp1251.h"
+#include "common/Cp1251.h"
+#include "expected/ExpectedTexts.h"
 #include "tests/badinput/RunProgram.h"
-#include "tests/support/ExpectedTexts.h"
 
 namespace badinput {
 namespace {

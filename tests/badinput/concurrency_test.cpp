@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "standin/base/WholeFile.h"
+#include "common/WholeFile.h"
 #include "tests/badinput/ProgramFolder.h"
 #include "tests/badinput/RunProgram.h"
 

@@ -2,8 +2,8 @@
 #include "tests/faults/ExpectedImport.h"
 #include <algorithm>
 #include <gtest/gtest.h>
+#include "expected/ExpectedTexts.h"
 #include "tests/support/ColourFileBytes.h"
-#include "tests/support/ExpectedTexts.h"
 
 namespace faulttest {
 namespace {

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <map>
 #include <gtest/gtest.h>
+#include "common/ModuleLoader.h"
 #include "standin/attributes/HostDefaults.h"
 #include "standin/base/StandinControl.h"
-#include "standin/base/ModuleLoader.h"
 #include "tests/support/ColourFileBytes.h"
 #include "tests/support/ScratchFolder.h"
 

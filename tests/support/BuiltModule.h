@@ -2,7 +2,7 @@
 // loader once per test program and unloaded before the program ends, as the host does
 // before it exits.
 #pragma once
-#include "standin/base/ModuleLoader.h"
+#include "common/ModuleLoader.h"
 
 namespace testsupport {
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "standin/base/Cp1251.h"
+#include "common/Cp1251.h"
 
 namespace testsupport {
 

@@ -9,11 +9,11 @@
 #include <set>
 #include <sstream>
 
-#include "standin/base/Cp1251.h"
-#include "standin/base/StandinControl.h"
-#include "standin/base/WholeFile.h"
+#include "common/Cp1251.h"
+#include "common/WholeFile.h"
+#include "expected/ExpectedTexts.h"
+#include "standin/toolkit/AlertScript.h"
 #include "tests/support/ColourFileBytes.h"
-#include "tests/support/ExpectedTexts.h"
 #include "tests/support/OwnResources.h"
 #include "tests/support/ScratchFolder.h"
 #include "tools/palette/Commands.h"

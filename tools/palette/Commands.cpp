@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "addon/import/ColorFileReader.h"
-#include "standin/base/WholeFile.h"
+#include "common/WholeFile.h"
 #include "tools/palette/LineCodec.h"
 #include "tools/palette/ReadReport.h"
 #include "tools/palette/Warnings.h"

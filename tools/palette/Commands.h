@@ -19,7 +19,7 @@ int RunEncode(const std::string& inPath, const std::string& outPath, std::ostrea
 // An empty `outPath` means `out`.
 int RunDecode(const std::string& inPath, const std::string& outPath, std::ostream& out,
               std::ostream& err);
-// Needs the add-on's resources in place (AddonResources) for the alert texts.
+// Needs the add-on's resources in place (readerrun::CompiledInResources) for the alert texts.
 int RunRead(const std::string& inPath, bool json, std::ostream& out, std::ostream& err);
 
 }  // namespace palette

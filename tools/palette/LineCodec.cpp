@@ -5,7 +5,7 @@
 
 #include "addon/import/ColorFileReader.h"
 #include "addon/import/Scrambling.h"
-#include "standin/base/Cp1251.h"
+#include "common/Cp1251.h"
 
 namespace palette {
 

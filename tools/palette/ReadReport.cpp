@@ -9,7 +9,7 @@
 
 #include "addon/core/Errors.h"
 #include "addon/import/ColorFileReader.h"
-#include "standin/base/Cp1251.h"
+#include "common/Cp1251.h"
 #include "tools/palette/Warnings.h"
 
 namespace palette {

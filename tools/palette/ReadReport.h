@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "addon/core/RalData.h"
+#include "standin/toolkit/AlertScript.h"
 #include "tools/palette/LineCodec.h"
 #include "tools/readerrun/ReaderRun.h"
 

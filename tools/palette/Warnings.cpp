@@ -8,7 +8,7 @@
 
 #include "addon/core/RalData.h"
 #include "addon/import/ColorFileReader.h"
-#include "standin/base/Cp1251.h"
+#include "common/Cp1251.h"
 
 namespace palette {
 

@@ -4,12 +4,12 @@
 
 #include <iostream>
 
-#include "standin/base/CommandLine.h"
-#include "standin/base/OutOfMemory.h"
-#include "standin/base/WholeFile.h"
-#include "tools/palette/AddonResources.h"
+#include "common/CommandLine.h"
+#include "common/OutOfMemory.h"
+#include "common/WholeFile.h"
 #include "tools/palette/Commands.h"
 #include "tools/palette/Convert.h"
+#include "tools/readerrun/CompiledInResources.h"
 
 #if defined(_WIN32)
 #  include <fcntl.h>
@@ -68,12 +68,7 @@ int main(int argc, char** argv) {
     if (decode->parsed()) return palette::RunDecode(in, out, std::cout, std::cerr);
     if (convert->parsed()) return palette::RunConvert(in, out, from, to, std::cerr);
 
-    palette::AddonResources resources;
-    std::string error;
-    if (!resources.Load(standin::DefaultModulePath(), &error)) {
-      std::cerr << "palette: the add-on module is needed for its alert texts: " << error << "\n";
-      return palette::kExitUsage;
-    }
+    const readerrun::CompiledInResources resources;  // the alert texts
     return palette::RunRead(in, json, std::cout, std::cerr);
   });
 }

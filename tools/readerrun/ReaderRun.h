@@ -8,7 +8,7 @@
 #include <vector>
 #include "addon/core/RalData.h"
 #include "addon/core/VAArray.h"
-#include "standin/base/StandinControl.h"
+#include "standin/toolkit/AlertScript.h"
 
 namespace readerrun {
 

@@ -6,6 +6,7 @@
 
 #include "addon/host/HostResources.h"
 #include "standin/base/StandinControl.h"
+#include "standin/toolkit/AlertScript.h"
 #include "tests/standin/toolkit/DialogResourceBytes.h"
 
 namespace testdialogs {

@@ -1,6 +1,6 @@
 // A colour list longer than the list box's 32767 rows: the first 32767 colours of the
 // current order are shown, no row number wraps, and what is selected is what is imported.
-#include "standin/base/StandinControl.h"
+#include "standin/toolkit/AlertScript.h"
 #include "tests/addon/dialog/DialogFixture.h"
 
 namespace testdialogs {

@@ -2,9 +2,10 @@
 // selection afterwards.
 #include <string>
 
+#include "expected/ExpectedTexts.h"
 #include "standin/base/StandinControl.h"
+#include "standin/toolkit/AlertScript.h"
 #include "tests/addon/dialog/DialogFixture.h"
-#include "tests/support/ExpectedTexts.h"
 
 namespace testdialogs {
 namespace {

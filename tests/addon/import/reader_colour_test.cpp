@@ -1,7 +1,7 @@
 // Colour lines: which lines are colours, how names are cut, how the numbers are read, and
 // where reading stops when a colour line is broken.
+#include "expected/ExpectedTexts.h"
 #include "tests/addon/import/ReaderFixture.h"
-#include "tests/support/ExpectedTexts.h"
 
 namespace {
 

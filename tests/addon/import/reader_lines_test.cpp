@@ -1,7 +1,7 @@
 // How the reader splits a colour file into lines: the breaks, the line numbers it reports,
 // the stored-length limit and NUL bytes inside stored lines.
+#include "expected/ExpectedTexts.h"
 #include "tests/addon/import/ReaderFixture.h"
-#include "tests/support/ExpectedTexts.h"
 
 namespace {
 

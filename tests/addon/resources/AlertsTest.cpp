@@ -1,11 +1,11 @@
 // Alerts 32555-32559: their stored layout and what the user sees and answers when shown.
 #include <gtest/gtest.h>
 #include <string>
-#include "addon/host/HostAlerts.h"
-#include "standin/base/StandinControl.h"
-#include "tests/support/ExpectedTexts.h"
 #include "LoadedModule.h"
 #include "ResourceBytes.h"
+#include "addon/host/HostAlerts.h"
+#include "expected/ExpectedTexts.h"
+#include "standin/toolkit/AlertScript.h"
 
 namespace {
 

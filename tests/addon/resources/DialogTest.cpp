@@ -1,9 +1,9 @@
 // Dialog 32500 and its help anchors, field by field as the host reads them.
 #include <gtest/gtest.h>
 #include <string>
-#include "tests/support/ExpectedTexts.h"
 #include "LoadedModule.h"
 #include "ResourceBytes.h"
+#include "expected/ExpectedTexts.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "addon/host/HostResources.h"
-#include "tests/support/ExpectedTexts.h"
 #include "LoadedModule.h"
 #include "ResourceBytes.h"
+#include "addon/host/HostResources.h"
+#include "expected/ExpectedTexts.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #pragma once
 #include <string>
 #include <gtest/gtest.h>
+#include "common/ModuleLoader.h"
 #include "standin/attributes/AttributeDatabase.h"
 #include "standin/attributes/HostDefaults.h"
 #include "standin/base/StandinControl.h"
-#include "standin/files/FileDialogScript.h"
 #include "standin/program/AddOnSession.h"
 #include "standin/program/HostApplication.h"
-#include "standin/base/ModuleLoader.h"
+#include "standin/toolkit/FileDialogScript.h"
 
 namespace shelltest {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 #include <gtest/gtest.h>
-#include "standin/base/Cp1251.h"
+#include "common/Cp1251.h"
 #include "standin/base/StandinControl.h"
 #include "standin/files/FileLibrary.h"
 #include "tests/support/ScratchFolder.h"

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "common/ModuleLoader.h"
 #include "standin/attributes/AttributeTrace.h"
 #include "standin/attributes/HostDefaults.h"
 #include "standin/base/StandinControl.h"
 #include "standin/program/HostProgram.h"
-#include "standin/base/ModuleLoader.h"
+#include "standin/toolkit/AlertScript.h"
 #include "tests/support/ColourFileBytes.h"
 #include "tests/support/ScratchFolder.h"
 

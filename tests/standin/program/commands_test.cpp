@@ -5,9 +5,9 @@
 #include <sstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "common/ModuleLoader.h"
 #include "standin/base/StandinControl.h"
 #include "standin/program/HostCommands.h"
-#include "standin/base/ModuleLoader.h"
 #include "tests/support/ColourFileBytes.h"
 #include "tests/support/ScratchFolder.h"
 

@@ -1,7 +1,7 @@
 // Imports that reach the selection dialog: what is written for each answer of the user.
 #include <cmath>
+#include "expected/ExpectedTexts.h"
 #include "tests/standin/program/ImportFixture.h"
-#include "tests/support/ExpectedTexts.h"
 
 namespace hosttest {
 namespace {

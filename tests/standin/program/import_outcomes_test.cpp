@@ -1,7 +1,7 @@
 // What the user hears of each way an import ends before any material is written.
-#include "standin/files/FileDialogScript.h"
+#include "expected/ExpectedTexts.h"
+#include "standin/toolkit/FileDialogScript.h"
 #include "tests/standin/program/ImportFixture.h"
-#include "tests/support/ExpectedTexts.h"
 
 namespace hosttest {
 namespace {

@@ -3,7 +3,8 @@
 // began, and every way out of the command leaves that module active.
 #include "addon/host/HostResourceTable.h"
 #include "addon/host/HostResources.h"
-#include "standin/files/FileDialogScript.h"
+#include "standin/toolkit/AlertScript.h"
+#include "standin/toolkit/FileDialogScript.h"
 #include "tests/standin/program/ImportFixture.h"
 
 namespace hosttest {

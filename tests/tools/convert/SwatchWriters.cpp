@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "standin/base/WholeFile.h"
+#include "common/WholeFile.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace converttest {

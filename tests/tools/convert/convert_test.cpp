@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "standin/base/WholeFile.h"
+#include "common/WholeFile.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/tools/convert/SwatchWriters.h"
 #include "tools/palette/Commands.h"

@@ -11,7 +11,7 @@
 #include <map>
 
 #include "addon/import/Scrambling.h"
-#include "standin/base/Cp1251.h"
+#include "common/Cp1251.h"
 #include "tools/palette/convert/Transliteration.h"
 #include "tools/palette/convert/Unicode.h"
 

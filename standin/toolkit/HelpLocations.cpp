@@ -1,8 +1,8 @@
 // Help locations, one per add-on identity, kept for the host and for tests to look at.
 #include <algorithm>
 #include "addon/host/HostFileDialog.h"
-#include "standin/files/FileDialogScript.h"
 #include "standin/files/FileLibrary.h"
+#include "standin/toolkit/FileDialogScript.h"
 
 constexpr HostResult kHelpNotRegistered = -1;
 

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "standin/base/WholeFile.h"
+#include "common/WholeFile.h"
 
 #if defined(_WIN32)
 #  include <windows.h>

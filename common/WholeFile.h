@@ -12,7 +12,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-#include "addon/host/HostApi.h"
 
 namespace standin {
 
@@ -47,7 +46,7 @@ constexpr uint64_t kMaxWholeFileBytes = uint64_t{256} << 20;
 constexpr double kDefaultLockWaitSeconds = 5;
 
 // A regular file of at most kMaxWholeFileBytes; a folder, a device or a pipe is refused.
-HOST_API FileOutcome ReadWholeFile(const std::filesystem::path& path, std::string* bytes);
+FileOutcome ReadWholeFile(const std::filesystem::path& path, std::string* bytes);
 
 enum class LockKind {
   kShared,     // a reader: others may read too, nobody saves
@@ -65,7 +64,7 @@ struct LockWait {
 // when the process ends however it ends. An exclusive lock also fixes where a save goes: the
 // folder of the file (links followed) is opened once, and the file found there when the lock
 // was taken is the one a save may replace.
-class HOST_API FileLock {
+class FileLock {
  public:
   FileLock();
   ~FileLock();
@@ -84,7 +83,7 @@ class HOST_API FileLock {
 // Takes the lock of `path`, waiting as `wait` says. An exclusive lock is refused, as the
 // save would be, for a file or folder that could not be saved. A device or a pipe has no
 // lock: the outcome is success and `lock` stays not held. One lock of a file per process.
-HOST_API FileOutcome LockFile(const std::filesystem::path& path, LockKind kind, const LockWait& wait, FileLock* lock);
+FileOutcome LockFile(const std::filesystem::path& path, LockKind kind, const LockWait& wait, FileLock* lock);
 
 // Writes a file's new contents; a failed write makes the stream bad, and the save fails with
 // the write's own reason.
@@ -92,25 +91,25 @@ using ContentWriter = std::function<void(std::ostream& out)>;
 
 // Replaces the file locked by `lock` (exclusive) with what `write` writes, completely or not
 // at all; refused when the file is no longer the one found when the lock was taken.
-HOST_API FileOutcome SaveFile(const FileLock& lock, const ContentWriter& write);
+FileOutcome SaveFile(const FileLock& lock, const ContentWriter& write);
 // The same under a lock of its own, waiting as `wait` says; a device or a pipe is written in
 // place.
-HOST_API FileOutcome SaveFile(const std::filesystem::path& path, const ContentWriter& write,
+FileOutcome SaveFile(const std::filesystem::path& path, const ContentWriter& write,
                               const LockWait& wait = LockWait());
 // Replaces the file's contents with `bytes` completely or not at all. A file the user may not
 // write, or whose folder takes no new file, is refused and left as it was.
-HOST_API FileOutcome WriteWholeFile(const std::filesystem::path& path, const std::string& bytes);
+FileOutcome WriteWholeFile(const std::filesystem::path& path, const std::string& bytes);
 // Flushes `out`, which a program's output went to: a full disk or a closed pipe there fails
 // as a save would, told as "cannot write NAME: REASON".
-HOST_API FileOutcome FlushOutput(std::ostream& out, const std::string& name);
+FileOutcome FlushOutput(std::ostream& out, const std::string& name);
 // The same for standard output, the failure told on `err` as "PROGRAM: cannot write standard
 // output: REASON"; whether the output arrived.
-HOST_API bool Delivered(std::ostream& out, std::ostream& err, const std::string& program);
+bool Delivered(std::ostream& out, std::ostream& err, const std::string& program);
 
 // For a program's start: a write into a closed pipe or past the file size limit fails with
 // its reason instead of ending the process, and a standard stream that was closed when the
 // program started refuses writes, so that no file opened later takes its number and
 // receives what was meant for it.
-HOST_API void PrepareProcessFiles();
+void PrepareProcessFiles();
 
 }  // namespace standin

@@ -1,7 +1,7 @@
 // Code page 1251 and UTF-8 both ways over the whole code page.
 #include <string>
 #include <gtest/gtest.h>
-#include "standin/base/Cp1251.h"
+#include "common/Cp1251.h"
 
 namespace {
 

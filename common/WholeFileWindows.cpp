@@ -2,7 +2,7 @@
 // beside the real file (links followed by the handle's final path), FlushFileBuffers, then
 // one MoveFileExW that replaces the file, write-through, only while the name still holds the
 // file found when the lock was taken; a device such as NUL or a pipe is written in place.
-#include "standin/base/WholeFileWindows.h"
+#include "common/WholeFileWindows.h"
 #include <algorithm>
 #include <string>
 

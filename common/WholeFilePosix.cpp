@@ -10,7 +10,7 @@
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
-#include "standin/base/WholeFilePosix.h"
+#include "common/WholeFilePosix.h"
 
 namespace standin {
 namespace wholefile {

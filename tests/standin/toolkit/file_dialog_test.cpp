@@ -1,6 +1,6 @@
 // File types, the file dialog's filters and scripted answers, and help locations.
 #include "addon/host/HostFileDialog.h"
-#include "standin/files/FileDialogScript.h"
+#include "standin/toolkit/FileDialogScript.h"
 #include "tests/standin/files/FilesFixture.h"
 #include "tests/support/RecordingScreen.h"
 

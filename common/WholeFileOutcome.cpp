@@ -1,5 +1,5 @@
 // Failure messages of whole-file reading and saving, and the buffer a save streams through.
-#include "standin/base/WholeFileOutcome.h"
+#include "common/WholeFileOutcome.h"
 #include <cerrno>
 #include <cstring>
 #include <ostream>

@@ -3,8 +3,8 @@
 #pragma once
 #include <windows.h>
 #include <string>
-#include "standin/base/WholeFile.h"
-#include "standin/base/WholeFileOutcome.h"
+#include "common/WholeFile.h"
+#include "common/WholeFileOutcome.h"
 
 namespace standin::wholefile {
 

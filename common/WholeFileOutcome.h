@@ -8,7 +8,7 @@
 #include <functional>
 #include <streambuf>
 #include <string>
-#include "standin/base/WholeFile.h"
+#include "common/WholeFile.h"
 
 namespace standin::wholefile {
 

@@ -4,13 +4,12 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "addon/host/HostApi.h"
 
 namespace standin {
 
 // The program's name first, as in argv; `argc` and `argv` are used where the platform has
 // nothing better.
-HOST_API std::vector<std::string> Utf8Arguments(int argc, char** argv);
+std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
 // The same as argc and argv, for a parser that takes them; valid while this object lives.
 class Utf8Argv {

@@ -1,5 +1,5 @@
 // The platform's loader behind LoadedModule.
-#include "standin/base/ModuleLoader.h"
+#include "common/ModuleLoader.h"
 #include <filesystem>
 #include "addon/host/HostResourceTable.h"
 #if defined(_WIN32)

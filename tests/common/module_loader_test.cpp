@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <gtest/gtest.h>
-#include "standin/base/ModuleLoader.h"
+#include "common/ModuleLoader.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Code page 1251 <-> UTF-8. Bytes below 0x80 are ASCII; the upper half comes from one table.
-#include "standin/base/Cp1251.h"
+#include "common/Cp1251.h"
 
 #include <cstdint>
 

@@ -3,9 +3,9 @@
 #include "addon/host/HostFileDialog.h"
 #include "addon/host/HostResources.h"
 #include "standin/base/StandinControl.h"
-#include "standin/files/FileDialogScript.h"
 #include "standin/files/FileLibrary.h"
 #include "standin/files/FileTypeRegistry.h"
+#include "standin/toolkit/FileDialogScript.h"
 #include "standin/toolkit/Screen.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "addon/host/HostResources.h"
 #include "standin/base/ResourceLayouts.h"
 #include "standin/base/StandinControl.h"
+#include "standin/toolkit/AlertScript.h"
 #include "standin/toolkit/Screen.h"
 
 namespace standin {

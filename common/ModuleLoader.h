@@ -4,11 +4,10 @@
 #pragma once
 #include <memory>
 #include <string>
-#include "addon/host/HostApi.h"
 
 namespace standin {
 
-class HOST_API LoadedModule {
+class LoadedModule {
  public:
   // The loaded module, or nullptr with `error` saying why it could not be loaded. `path` is
   // UTF-8, as the programs hold paths. On Linux a bare file name means the file in the
@@ -30,6 +29,6 @@ class HOST_API LoadedModule {
 };
 
 // The add-on module beside the running program: Tintaro.dll or Tintaro.so, as UTF-8.
-HOST_API std::string DefaultModulePath();
+std::string DefaultModulePath();
 
 }  // namespace standin

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <thread>
 #include <unistd.h>
-#include "standin/base/WholeFilePosix.h"
+#include "common/WholeFilePosix.h"
 
 namespace standin {
 namespace {

@@ -1,5 +1,5 @@
 // The wide command line on Windows, argv elsewhere (already UTF-8 there).
-#include "standin/base/CommandLine.h"
+#include "common/CommandLine.h"
 #if defined(_WIN32)
 #  define WIN32_LEAN_AND_MEAN
 #  include <windows.h>

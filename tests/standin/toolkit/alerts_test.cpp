@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include "addon/host/HostAlerts.h"
 #include "addon/host/HostResources.h"
-#include "standin/base/StandinControl.h"
+#include "standin/toolkit/AlertScript.h"
 #include "tests/standin/base/InMemoryModule.h"
 #include "tests/support/RecordingScreen.h"
 

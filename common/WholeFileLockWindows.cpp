@@ -5,7 +5,7 @@
 #include <chrono>
 #include <sstream>
 #include <thread>
-#include "standin/base/WholeFileWindows.h"
+#include "common/WholeFileWindows.h"
 
 namespace standin {
 namespace {

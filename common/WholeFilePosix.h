@@ -4,8 +4,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <vector>
-#include "standin/base/WholeFile.h"
-#include "standin/base/WholeFileOutcome.h"
+#include "common/WholeFile.h"
+#include "common/WholeFileOutcome.h"
 
 namespace standin::wholefile {
 

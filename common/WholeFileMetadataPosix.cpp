@@ -7,7 +7,7 @@
 #include <string>
 #include <sys/xattr.h>
 #include <unistd.h>
-#include "standin/base/WholeFilePosix.h"
+#include "common/WholeFilePosix.h"
 
 namespace standin::wholefile {
 namespace {

@@ -1,0 +1,4 @@
+# Makes FOLDER anew, holding only FILES.
+file(REMOVE_RECURSE ${FOLDER})
+file(MAKE_DIRECTORY ${FOLDER})
+file(COPY ${FILES} DESTINATION ${FOLDER})

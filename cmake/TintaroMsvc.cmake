@@ -25,5 +25,7 @@ endfunction()
 
 set(TINTARO_WINDOWS ON)
 add_compile_options(-Wall -Wextra)
+# A release records no path of the checkout it was built from (its __FILE__ texts included).
+add_compile_options($<$<CONFIG:Release>:-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=>)
 
 include(${CMAKE_CURRENT_LIST_DIR}/TintaroCheckHeaders.cmake)

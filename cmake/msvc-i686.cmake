@@ -43,8 +43,7 @@ string(APPEND defines " -DWINE_UNICODE_NATIVE")
 # them) and Wine's headers.
 set(c_includes "-isystem ${CMAKE_CURRENT_LIST_DIR}/../msvc/include -isystem ${wine_include}/msvcrt -isystem ${wine_include}/windows")
 # -fno-stack-protector: no security cookie (/GS-), whose helpers live in the static runtime.
-# -gdwarf: winedbg names functions from DWARF, not from CodeView (with -g).
-set(common "${c_includes}${defines} -fno-stack-protector -gdwarf")
+set(common "${c_includes}${defines} -fno-stack-protector")
 set(CMAKE_C_FLAGS_INIT "${common}")
 # /EHsc: C++ exceptions, extern "C" functions never throw. libc++ as headers only: no
 # vcruntime headers, no library to link, no threads, no exported templates.
@@ -53,13 +52,17 @@ set(CMAKE_CXX_FLAGS_INIT "-nostdinc++ -isystem ${libcxx_include} ${common} -fexc
 -Xclang -fexternc-nounwind -fno-threadsafe-statics -D_LIBCPP_NO_VCRUNTIME -D_LIBCPP_NO_AUTO_LINK \
 -D_LIBCPP_HAS_NO_THREADS -D_LIBCPP_DISABLE_VISIBILITY_ANNOTATIONS -D_LIBCPP_DISABLE_EXTERN_TEMPLATE")
 set(CMAKE_RC_FLAGS_INIT "-I ${wine_include}/windows")
-# lld-link through clang: no default libraries (none exist), DWARF kept in the image for
-# winedbg, and no link timestamp so that the same sources give the same binary.
+# lld-link through clang: no default libraries (none exist), and no link timestamp so that
+# the same sources give the same binary. Builds with debug information keep it as DWARF in
+# the image, which winedbg reads (it names no function from CodeView); a release has none,
+# since the build folder's paths in it would make each build folder's binary another.
 # CMake hands the compile flags to the link too, where clang finds -nostdinc++ unused.
-set(link "-fuse-ld=lld -nostdlib -Wl,/nodefaultlib -Wl,/debug:dwarf -Wl,/Brepro -Wno-unused-command-line-argument")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "${link}")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "${link}")
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "${link}")
+set(link "-fuse-ld=lld -nostdlib -Wl,/nodefaultlib -Wl,/Brepro -Wno-unused-command-line-argument")
+foreach(kind EXE SHARED MODULE)
+  set(CMAKE_${kind}_LINKER_FLAGS_INIT "${link}")
+  set(CMAKE_${kind}_LINKER_FLAGS_DEBUG_INIT "-Wl,/debug:dwarf")
+  set(CMAKE_${kind}_LINKER_FLAGS_RELWITHDEBINFO_INIT "-Wl,/debug:dwarf")
+endforeach()
 
 # What CMake's platform files would add for Microsoft's own tools: no libraries beyond the
 # ones a target names (the start-up library brings the runtime's), no debug runtime (there
@@ -69,8 +72,8 @@ set(CMAKE_MODULE_LINKER_FLAGS_INIT "${link}")
 set(CMAKE_MSVC_RUNTIME_LIBRARY MultiThreadedDLL)
 foreach(lang C CXX)
   set(CMAKE_${lang}_STANDARD_LIBRARIES "" CACHE STRING "Libraries every ${lang} target links")
-  set(CMAKE_${lang}_FLAGS_DEBUG "-O0 -g" CACHE STRING "${lang} flags of Debug builds")
-  set(CMAKE_${lang}_FLAGS_RELWITHDEBINFO "-O2 -g -DNDEBUG" CACHE STRING "${lang} flags of RelWithDebInfo builds")
+  set(CMAKE_${lang}_FLAGS_DEBUG "-O0 -gdwarf" CACHE STRING "${lang} flags of Debug builds")
+  set(CMAKE_${lang}_FLAGS_RELWITHDEBINFO "-O2 -gdwarf -DNDEBUG" CACHE STRING "${lang} flags of RelWithDebInfo builds")
 endforeach()
 # A test program needs the start-up library to link, which the compiler checks lack.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)

@@ -6,7 +6,7 @@ Tintaro-VERSION holds:
   guide-ru.txt, guide-en.txt  the guide, from package/guide (CR LF, UTF-8 with a byte-order mark)
   addon/Tintaro.dll           the module, for the host's add-on folder: it imports nothing
                               beyond Windows' own DLLs and the host's libraries
-  palette/                    the palette tool and every DLL it imports (the GCC runtime)
+  palette/                    the palette tool, which needs no DLL beyond Windows' own
                               its texts from: it runs from this folder alone
   palettes/                   the bundled palettes and the notes on where their values come from
 
@@ -37,14 +37,22 @@ def windows_text(path, version):
 
 
 def stripped(strip, binary, timestamp):
-    """The binary without its symbols and debug information (Debian's GCC runtime DLLs carry
-    both: libstdc++ shrinks from 21 MB to 2 MB). strip stamps the file with
+    """The binary without its symbols and debug information (the palette tool's runtime,
+    linked in from Debian's GCC, carries both). strip stamps the file with
     SOURCE_DATE_EPOCH, which keeps the bytes those of the commit."""
     with tempfile.TemporaryDirectory() as folder:
         out = pathlib.Path(folder) / binary.name
         subprocess.run([strip, "--strip-unneeded", "-o", str(out), str(binary)], check=True,
                        env={**os.environ, "SOURCE_DATE_EPOCH": str(timestamp)})
         return out.read_bytes()
+
+
+def needs_nothing_more(objdump, binary, folders, provided, missing):
+    """Refuses a binary that imports a DLL beyond Windows' own and `provided`: shipped, that
+    DLL would be copied into a folder where it could replace another program's."""
+    extra = needed_dlls(objdump, [binary], folders, provided=provided)
+    if extra:
+        raise MissingDll(f"{binary.name} imports {', '.join(sorted(extra))}, which {missing}")
 
 
 def release_files(inputs, source, timestamp):
@@ -54,16 +62,11 @@ def release_files(inputs, source, timestamp):
     module, tool = pathlib.Path(inputs["module"]), pathlib.Path(inputs["paletteTool"])
     top = f"Tintaro-{version}/"
     files = {top + name: windows_text(path, version) for name, path in GUIDES.items()}
-    binaries = {top + "addon/" + module.name: module}
-    # A DLL the module needs beyond those would have to be copied into the host's folder,
-    # where it could replace another add-on's or the host's own.
-    extra = needed_dlls(objdump, [module], folders, provided=host)
-    if extra:
-        raise MissingDll(f"{module.name} imports {', '.join(sorted(extra))}, which neither Windows "
-                         "nor the host has")
-    # The tool holds the module's alert texts and the host's services it needs: only its runtime goes beside it.
-    for path in [tool, *needed_dlls(objdump, [tool], folders).values()]:
-        binaries[top + "palette/" + path.name] = path
+    # The module needs only Windows and the host; the tool holds the module's alert texts,
+    # the host's services it needs and its runtime.
+    needs_nothing_more(objdump, module, folders, host, "neither Windows nor the host has")
+    needs_nothing_more(objdump, tool, folders, (), "Windows does not have")
+    binaries = {top + "addon/" + module.name: module, top + "palette/" + tool.name: tool}
     files.update({name: stripped(inputs["strip"], path, timestamp) for name, path in binaries.items()})
     palettes = sorted({p for pattern in PALETTE_FILES for p in (source / "palettes").glob(pattern)})
     for path in palettes:

@@ -130,6 +130,7 @@ class PackageTest(unittest.TestCase):
         self.assertLessEqual({name for name, _ in expected}, names)
 
     def test_3_the_palette_tool_reads_and_writes_from_its_own_folder(self):
+        self.assertEqual(sorted(p.name for p in (self.release / "palette").iterdir()), ["palette.exe"])
         version = self.machine.run(f"Tintaro-{self.version}/palette", "palette.exe", "--version")
         self.assertEqual(version.stdout.decode().strip(), f"palette (Tintaro) {self.version}")
 

@@ -11,12 +11,9 @@ import re
 import subprocess
 import sys
 
+from wine_paths import windows_path
+
 SHOWN = re.compile(r"^window \d+-dialog: .* shown after ([\d.]+) ms$", re.M)
-
-
-def windows_path(path):
-    # Wine's drive Z: is the root folder; a path starting with / would read as an option.
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 def open_time(wine_run, host, colour_file):

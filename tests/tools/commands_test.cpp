@@ -1,5 +1,5 @@
 // The palette tool's commands on real files: refusals leave no file behind, decode and
-// encode give a colour file back byte for byte, the bundled palette is what encoding its
+// encode give a colour file back byte for byte, each bundled palette is what encoding its
 // text gives, and `read` reports what the add-on's reader did.
 #include <gtest/gtest.h>
 
@@ -109,10 +109,14 @@ TEST_F(CommandsTest, OutputThatCannotBeWrittenFailsDecodeAndRead) {
   EXPECT_NE(err_.str().find(message, message.size()), std::string::npos) << err_.str();
 }
 
-TEST_F(CommandsTest, BundledPaletteIsItsTextEncoded) {
-  ASSERT_EQ(palette::RunEncode(kPalettes + "ral-classic.txt", Path("ral.pal"), err_), palette::kExitOk);
-  EXPECT_EQ(err_.str(), "");
-  EXPECT_EQ(Contents(Path("ral.pal")), Contents(kPalettes + "ral-classic.pal"));
+TEST_F(CommandsTest, BundledPalettesAreTheirTextsEncoded) {
+  for (const std::string palette : {"ral-classic", "ral-classic-ru"}) {
+    SCOPED_TRACE(palette);
+    err_.str("");
+    ASSERT_EQ(palette::RunEncode(kPalettes + palette + ".txt", Path("ral.pal"), err_), palette::kExitOk);
+    EXPECT_EQ(err_.str(), "");
+    EXPECT_EQ(Contents(Path("ral.pal")), Contents(kPalettes + palette + ".pal"));
+  }
 }
 
 TEST_F(CommandsTest, MissingInputIsAUsageErrorNamingTheFile) {

@@ -1,5 +1,6 @@
 // The host's base services as the add-on calls them, each handed to the stand-in: resource
-// modules and strings, debug output, texts, memory, the array manager and the host string.
+// modules and strings, debug output, the platform conversion, memory blocks, the array manager
+// and the host string.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -57,18 +58,6 @@ void DebugPrint(const char* format, ...) {
   Check(status);
 }
 
-void CopyText(const char* source, char* target) { Check(BridgeCopyText(source, target)); }
-char* FindChar(char ch, const char* text, int32_t length) {
-  char* found = nullptr;
-  Check(BridgeFindChar(ch, text, length, &found));
-  return found;
-}
-int32_t CompareTexts(const char* a, int32_t lengthA, const char* b, int32_t lengthB, int32_t caseMode,
-                     int32_t charCode) {
-  int32_t order = 0;
-  Check(BridgeCompareTexts(a, lengthA, b, lengthB, caseMode, charCode, &order));
-  return order;
-}
 void ConvertPlatformChars(uint16_t fromPlatform, char* text, int32_t length, uint16_t toPlatform,
                           int32_t charCode) {
   Check(BridgeConvertPlatformChars(fromPlatform, text, length, toPlatform, charCode));
@@ -96,10 +85,6 @@ void* AllocPointer(uint32_t size, uint32_t flags, int32_t reserved) {
   return pointer;
 }
 void FreePointer(void** pointer) { Check(BridgeFreePointer(pointer)); }
-void ClearMemory(void* block, uint32_t size) { Check(BridgeClearMemory(block, size)); }
-void CopyMemory(void* target, const void* source, uint32_t size) {
-  Check(BridgeCopyMemory(target, source, size));
-}
 
 HostResult InitArray(HostArrayHeader* header, uint32_t initialCapacity, uint32_t recordSize) {
   HostResult result = 0;

@@ -86,11 +86,3 @@ void FreePointer(void** pointer) {
   *pointer = nullptr;
 }
 
-void ClearMemory(void* block, uint32_t size) {
-  if (size != 0) std::memset(block, 0, size);
-}
-
-// Overlapping ranges are allowed, as the host's own moves within one block need.
-void CopyMemory(void* target, const void* source, uint32_t size) {
-  if (size != 0) std::memmove(target, source, size);
-}

@@ -1,5 +1,5 @@
 // The base services through the C interface: resource modules and strings, debug output,
-// texts, memory, the array manager and the host string.
+// the platform conversion, memory blocks, the array manager and the host string.
 #include <new>
 
 #include "addon/host/HostArray.h"
@@ -35,16 +35,6 @@ BridgeStatus BridgeLoadIndexedString(char* buffer, int32_t listId, int32_t index
 BridgeStatus BridgeDebugPrint(const char* text) {
   return Guarded([&] { DebugPrint("%s", text); });
 }
-BridgeStatus BridgeCopyText(const char* source, char* target) {
-  return Guarded([&] { CopyText(source, target); });
-}
-BridgeStatus BridgeFindChar(char ch, const char* text, int32_t length, char** found) {
-  return Guarded([&] { *found = FindChar(ch, text, length); });
-}
-BridgeStatus BridgeCompareTexts(const char* a, int32_t lengthA, const char* b, int32_t lengthB,
-                                int32_t caseMode, int32_t charCode, int32_t* order) {
-  return Guarded([&] { *order = CompareTexts(a, lengthA, b, lengthB, caseMode, charCode); });
-}
 BridgeStatus BridgeConvertPlatformChars(uint16_t fromPlatform, char* text, int32_t length,
                                         uint16_t toPlatform, int32_t charCode) {
   return Guarded([&] { ConvertPlatformChars(fromPlatform, text, length, toPlatform, charCode); });
@@ -66,12 +56,6 @@ BridgeStatus BridgeAllocPointer(uint32_t size, uint32_t flags, int32_t reserved,
 }
 BridgeStatus BridgeFreePointer(void** pointer) {
   return Guarded([&] { FreePointer(pointer); });
-}
-BridgeStatus BridgeClearMemory(void* block, uint32_t size) {
-  return Guarded([&] { ClearMemory(block, size); });
-}
-BridgeStatus BridgeCopyMemory(void* target, const void* source, uint32_t size) {
-  return Guarded([&] { CopyMemory(target, source, size); });
 }
 
 BridgeStatus BridgeInitArray(void* header, uint32_t capacity, uint32_t recordSize, int32_t* result) {

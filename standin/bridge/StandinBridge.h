@@ -88,6 +88,7 @@ using BridgeEventHandler = BridgeStatus (*)(const BridgeEvent* event);
 BRIDGE_API void BridgeSetEventHandler(BridgeEventHandler handler);
 
 // ---- Base services ---------------------------------------------------------------------
+// (The pure text and memory helpers keep no state: the host library has them itself.)
 
 BRIDGE_API BridgeStatus BridgeAddResourceModule(void* instance, int32_t* id);
 BRIDGE_API BridgeStatus BridgeRemoveResourceModule(int32_t id);
@@ -96,11 +97,6 @@ BRIDGE_API BridgeStatus BridgeSetActiveResourceModule(int32_t id, int32_t* previ
 BRIDGE_API BridgeStatus BridgeLoadIndexedString(char* buffer, int32_t listId, int32_t index,
                                                 int16_t module, int16_t stringKind, bool* loaded);
 BRIDGE_API BridgeStatus BridgeDebugPrint(const char* text);
-BRIDGE_API BridgeStatus BridgeCopyText(const char* source, char* target);
-BRIDGE_API BridgeStatus BridgeFindChar(char ch, const char* text, int32_t length, char** found);
-BRIDGE_API BridgeStatus BridgeCompareTexts(const char* a, int32_t lengthA, const char* b,
-                                           int32_t lengthB, int32_t caseMode, int32_t charCode,
-                                           int32_t* order);
 BRIDGE_API BridgeStatus BridgeConvertPlatformChars(uint16_t fromPlatform, char* text,
                                                    int32_t length, uint16_t toPlatform,
                                                    int32_t charCode);
@@ -112,8 +108,6 @@ BRIDGE_API BridgeStatus BridgeGetHandleSize(void** handle, uint32_t* size);
 BRIDGE_API BridgeStatus BridgeAllocPointer(uint32_t size, uint32_t flags, int32_t reserved,
                                            void** pointer);
 BRIDGE_API BridgeStatus BridgeFreePointer(void** pointer);
-BRIDGE_API BridgeStatus BridgeClearMemory(void* block, uint32_t size);
-BRIDGE_API BridgeStatus BridgeCopyMemory(void* target, const void* source, uint32_t size);
 
 // The array manager, over the caller's HostArrayHeader.
 using BridgeRecordCompare = int32_t (*)(const void* a, const void* b);

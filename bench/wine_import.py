@@ -12,7 +12,10 @@ import time
 
 from wine_paths import windows_path
 
-TARGET = 100.0
+# Well above the Linux figure's 100: under Wine the import also loads the module with its
+# host library and C runtime, and every file and memory call goes through Wine; the GCC-built
+# module before the one in the host's ABI measured the same (about 400 on a busy machine).
+TARGET = 500.0
 
 
 def fastest(command, runs):

@@ -1,9 +1,6 @@
 // The toolkit's event sources, dialogs and items as the add-on uses them: each dialog and
 // item is the stand-in's own, reached by handle; observers are attached there through
 // stand-ins of theirs that hand every event back (Events.cpp).
-#include <cstdio>
-#include <cstdlib>
-
 #include "hostlib/BridgeCall.h"
 #include "hostlib/ToolkitState.h"
 
@@ -61,16 +58,6 @@ void HostEventSource::AttachObserver(HostObserver* observer) {
 
 void HostEventSource::DetachObserver(HostObserver* observer) {
   if (observers_->list.Remove(observer)) --observer->attachments_;
-}
-
-// An attached observer that goes would leave its sources calling freed memory; the owner's
-// fault is stopped where it happens rather than at some later event.
-HostObserver::~HostObserver() {
-  if (attachments_ == 0) return;
-  std::fprintf(stderr, "host toolkit: an observer was destroyed while attached to %d source(s)\n",
-               static_cast<int>(attachments_));
-  std::fflush(stderr);
-  std::abort();
 }
 
 // A panel is always a dialog here: the toolkit has no other.

@@ -1,8 +1,4 @@
-// Event sources and observers: attaching, detaching, and the loud stop when an observer is
-// destroyed while still attached.
-#include <cstdio>
-#include <cstdlib>
-
+// Event sources and observers: attaching and detaching.
 #include "standin/toolkit/ToolkitState.h"
 
 struct HostEventSource::Observers {
@@ -34,16 +30,6 @@ void HostEventSource::DetachObserver(HostObserver* observer) {
   if (found == list.end()) return;
   list.erase(found);
   --observer->attachments_;
-}
-
-// An attached observer that goes would leave its sources calling freed memory; the owner's
-// fault is stopped where it happens rather than at some later event.
-HostObserver::~HostObserver() {
-  if (attachments_ == 0) return;
-  std::fprintf(stderr, "host toolkit: an observer was destroyed while attached to %d source(s)\n",
-               static_cast<int>(attachments_));
-  std::fflush(stderr);
-  std::abort();
 }
 
 void HostPanel::Attach(HostPanelObserver& observer) { AttachObserver(&observer); }

@@ -196,13 +196,23 @@ def needs_no_change(name, taken):
     return True
 
 
+def without_repeats(expected):
+    """A colour of the very same name and value as an earlier one is written once."""
+    seen, kept = set(), []
+    for name, (rgb, tolerance) in expected:
+        if (name, tuple(rgb)) not in seen:
+            seen.add((name, tuple(rgb)))
+            kept.append((name, (rgb, tolerance)))
+    return kept
+
+
 def run(command):
     return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 
 
 def check(source, work, tool):
     """Problems found with one palette; empty when it converted as it should."""
-    expected = READERS[os.path.splitext(source)[1]](source)
+    expected = without_repeats(READERS[os.path.splitext(source)[1]](source))
     out = os.path.join(work, re.sub(r"[^A-Za-z0-9._-]", "_", os.path.relpath(source)) + ".pal")
     converted_run = run(tool + ["convert", source, out])
     if converted_run.returncode != 0:

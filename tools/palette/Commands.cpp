@@ -80,10 +80,10 @@ int RunDecode(const std::string& inPath, const std::string& outPath, std::ostrea
 int RunRead(const std::string& inPath, bool json, std::ostream& out, std::ostream& err) {
   std::string bytes;
   if (!Load(inPath, &bytes, err)) return kExitUsage;
-  const ReadReport report = ReadAsAddOn(bytes);
+  const ReadReport report = ReadAsAddOn(bytes, inPath);
   PrintProblems(err, inPath, report.warnings, "warning");
   out << (json ? ReportJson(report) : ReportText(report));
-  return Finish(out, err, report.result == ParseOk ? kExitOk : kExitRefused);
+  return Finish(out, err, report.nothingWritten.empty() ? kExitOk : kExitRefused);
 }
 
 }  // namespace palette

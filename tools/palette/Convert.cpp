@@ -11,6 +11,13 @@ namespace palette {
 
 namespace {
 
+// A NUL byte of the input, quoted in a message, would end it early on a terminal.
+std::string Printable(const std::string& message) {
+  std::string text;
+  for (const char c : message) text += c == '\0' ? std::string("\\0") : std::string(1, c);
+  return text;
+}
+
 const PaletteFormat* Choose(const std::string& path, const std::string& name, bool reading, std::ostream& err) {
   const PaletteFormat* format = name.empty() ? FormatOfPath(path) : FormatNamed(name);
   const char* option = reading ? "--from" : "--to";
@@ -41,23 +48,35 @@ std::string FormatNames(bool readable) {
 }
 
 int RunConvert(const std::string& inPath, const std::string& outPath, const std::string& from,
-               const std::string& to, std::ostream& err) {
+               const std::string& to, const std::string& encodingName, std::ostream& err) {
   const PaletteFormat* input = Choose(inPath, from, true, err);
   const PaletteFormat* output = Choose(outPath, to, false, err);
   if (input == nullptr || output == nullptr) return kExitUsage;
+  TextEncoding encoding = TextEncoding::Automatic;
+  if (!encodingName.empty() && !TextEncodingNamed(encodingName, &encoding)) {
+    err << "palette: unknown encoding \"" << encodingName << "\" (--encoding takes " << TextEncodingNames() << ")\n";
+    return kExitUsage;
+  }
   std::string bytes;
   if (!Load(inPath, &bytes, err)) return kExitUsage;
   std::vector<Warning> warnings;
+  const auto printWarnings = [&]() {
+    for (const Warning& warning : warnings) err << Printable(Describe(inPath, warning.where) + ": warning: " + warning.message) << "\n";
+  };
   std::string written;
   try {
-    const RgbPalette palette = ToRgbPalette(input->read(bytes), &warnings);
-    written = output->write(palette, &warnings);
+    SourcePalette source = input->read(bytes, encoding);
+    std::string().swap(bytes);  // the file's bytes are not needed once read
+    warnings = std::move(source.warnings);
+    if (source.colours.empty()) throw FormatError(Where{}, "the file holds no colour: there is nothing to convert");
+    written = output->write(ToRgbPalette(std::move(source), &warnings), &warnings);
   } catch (const FormatError& e) {
-    err << Describe(inPath, e.where()) << ": error: " << e.what() << "\n";
+    printWarnings();
+    err << Printable(Describe(inPath, e.where()) + ": error: " + e.what()) << "\n";
     err << "palette: " << outPath << " not written\n";
     return kExitRefused;
   }
-  for (const Warning& warning : warnings) err << Describe(inPath, warning.where) << ": warning: " << warning.message << "\n";
+  printWarnings();
   return Write(outPath, written, err);
 }
 

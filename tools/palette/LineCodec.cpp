@@ -65,20 +65,30 @@ bool EncodeLine(const std::string& utf8, std::string* stored, std::string* probl
   return true;
 }
 
+bool PaletteEncoder::Add(const std::string& utf8, std::string* problem) {
+  std::string stored;
+  // The marker, a text line's first character, is no part of what the add-on shows.
+  const auto lead = static_cast<unsigned char>(utf8.empty() ? 0 : utf8[0]);
+  const size_t marker = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  const bool dropsItsEnd = !utf8.empty() && !StartsColourLine(utf8[0]) && utf8.size() > marker &&
+                           static_cast<unsigned char>(utf8.back()) >= 0x80;
+  std::string unused;
+  if (!(dropsItsEnd && EncodeLine(utf8 + " ", &stored, &unused)) && !EncodeLine(utf8, &stored, problem)) return false;
+  if (!first_) bytes_ += "\r\n";
+  first_ = false;
+  bytes_ += stored;
+  return true;
+}
+
 bool EncodePalette(const std::vector<std::string>& utf8Lines, std::string* bytes,
                    std::vector<LineProblem>* problems) {
-  std::string file;
+  PaletteEncoder encoder;
   for (size_t i = 0; i < utf8Lines.size(); ++i) {
-    std::string stored, problem;
-    if (!EncodeLine(utf8Lines[i], &stored, &problem)) {
-      problems->push_back({static_cast<int>(i + 1), problem});
-      continue;
-    }
-    if (i > 0) file += "\r\n";
-    file += stored;
+    std::string problem;
+    if (!encoder.Add(utf8Lines[i], &problem)) problems->push_back({static_cast<int>(i + 1), problem});
   }
   if (!problems->empty()) return false;
-  *bytes = file;
+  *bytes = std::move(encoder.bytes());
   return true;
 }
 

@@ -35,9 +35,10 @@ class ConvertTest : public ::testing::Test {
     EXPECT_TRUE(static_cast<bool>(standin::ReadWholeFile(path, &bytes))) << path;
     return bytes;
   }
-  int Convert(const std::string& in, const std::string& out, const std::string& from = "", const std::string& to = "") {
+  int Convert(const std::string& in, const std::string& out, const std::string& from = "", const std::string& to = "",
+              const std::string& encoding = "") {
     err_.str("");
-    return palette::RunConvert(in, out, from, to, err_);
+    return palette::RunConvert(in, out, from, to, encoding, err_);
   }
   // The plain lines of a colour file.
   static std::vector<std::string> Decoded(const std::string& pal) {
@@ -77,8 +78,8 @@ TEST_F(ConvertTest, DamagedInputExitsOneNamingThePlaceAndWritesNothing) {
       {"ase name past its block", "a.ase",
        Bytes().Text("ASEF").U16(1).U16(0).U32(1).U16(1).U32(4).U16(500).U16(0).str(), ": entry 1",
        "name of 500 characters runs past the end"},
-      {"ase fewer blocks than counted", "a.ase", Bytes().Text("ASEF").U16(1).U16(0).U32(3).str(), ": entry 1",
-       "block type needs 2 bytes, 0 left"},
+      {"ase without blocks though it counts some", "a.ase", Bytes().Text("ASEF").U16(1).U16(0).U32(3).str(), ": error",
+       "the file holds no colour"},
       {"ase unknown model", "a.ase",
        Bytes().Text("ASEF").U16(1).U16(0).U32(1).U16(1).U32(8).U16(1).U16(0).Text("XYZ ").str(), ": entry 1",
        "unknown colour model \"XYZ \""},

@@ -12,8 +12,8 @@ using palette::RgbColour;
 using palette::RgbPalette;
 using palette::Warning;
 
-RgbColour Colour(const std::string& name, int line) {
-  RgbColour colour{name, 1, 2, 3, {}};
+RgbColour Colour(const std::string& name, int line, int blue = 3) {
+  RgbColour colour{name, 1, 2, blue, {}, ""};
   colour.where.line = line;
   return colour;
 }
@@ -68,15 +68,16 @@ TEST(NameRules, EqualNamesAndNamesEqualAfterTheCutBecomeDistinct) {
   RgbPalette palette;
   for (const char* name : {"Red", "red", "Red", "A name that is longer than 31 chars, one", "A name that is longer than 31 chars, two",
                            "Red (2)"})
-    palette.colours.push_back(Colour(name, static_cast<int>(palette.colours.size() + 1)));
+    palette.colours.push_back(Colour(name, static_cast<int>(palette.colours.size() + 1),
+                                     static_cast<int>(palette.colours.size())));  // no two alike
   std::vector<Warning> warnings;
   const std::vector<std::string> lines = palette::AddonLines(palette, &warnings);
-  const std::vector<std::string> expected = {"Red\t1\t2\t3",
-                                             "red (2)\t1\t2\t3",
-                                             "Red (3)\t1\t2\t3",
+  const std::vector<std::string> expected = {"Red\t1\t2\t0",
+                                             "red (2)\t1\t2\t1",
+                                             "Red (3)\t1\t2\t2",
                                              "A name that is longer than 31 c\t1\t2\t3",
-                                             "A name that is longer than (2)\t1\t2\t3",
-                                             "Red (2) (2)\t1\t2\t3"};
+                                             "A name that is longer than (2)\t1\t2\t4",
+                                             "Red (2) (2)\t1\t2\t5"};
   EXPECT_EQ(lines, expected);
   EXPECT_NE(Joined(warnings).find("2: name \"red\" is already that of the colour at line 1"), std::string::npos)
       << Joined(warnings);

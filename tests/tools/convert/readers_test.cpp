@@ -139,7 +139,7 @@ std::vector<Case> Cases() {
 TEST(ConvertReaders, EachFormatGivesItsColoursTitleAndComments) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.what);
-    const SourcePalette palette = c.read(c.bytes);
+    const SourcePalette palette = c.read(c.bytes, palette::TextEncoding::Automatic);
     EXPECT_EQ(palette.title, c.title);
     EXPECT_EQ(palette.comments, c.comments);
     ASSERT_EQ(palette.colours.size(), c.colours.size());

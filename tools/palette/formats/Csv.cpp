@@ -77,8 +77,9 @@ int Column(const std::vector<std::string>& header, std::initializer_list<const c
   return -1;
 }
 
-SourcePalette ReadTable(const std::string& bytes, char separator) {
-  const std::string text = WithoutBom(bytes);
+SourcePalette ReadTable(const std::string& bytes, TextEncoding encoding, char separator) {
+  SourcePalette palette;
+  const std::string text = DecodeText(bytes, encoding, &palette.warnings);
   if (separator == ',') {
     const std::string first = text.substr(0, text.find('\n'));
     if (first.find(',') == std::string::npos && first.find(';') != std::string::npos) separator = ';';
@@ -92,7 +93,6 @@ SourcePalette ReadTable(const std::string& bytes, char separator) {
   const bool channels = rgb[0] >= 0 && rgb[1] >= 0 && rgb[2] >= 0;
   if (name < 0 || (!channels && hex < 0))
     throw FormatError(AtLine(rows[0].line), "the header row names no name column, or neither R, G, B nor a hex column");
-  SourcePalette palette;
   for (size_t i = 1; i < rows.size(); ++i) {
     const Row& row = rows[i];
     auto field = [&row](int column) -> std::string {
@@ -128,8 +128,8 @@ std::string CsvField(const std::string& text) {
 
 }  // namespace
 
-SourcePalette ReadCsv(const std::string& bytes) { return ReadTable(bytes, ','); }
-SourcePalette ReadTsv(const std::string& bytes) { return ReadTable(bytes, '\t'); }
+SourcePalette ReadCsv(const std::string& bytes, TextEncoding encoding) { return ReadTable(bytes, encoding, ','); }
+SourcePalette ReadTsv(const std::string& bytes, TextEncoding encoding) { return ReadTable(bytes, encoding, '\t'); }
 
 std::string WriteCsv(const RgbPalette& palette, std::vector<Warning>*) {
   // The byte order mark makes spreadsheet programs read the names as UTF-8.

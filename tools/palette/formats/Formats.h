@@ -1,15 +1,17 @@
 // The palette formats `palette convert` knows: each reader turns a file's bytes into a
-// SourcePalette or throws a FormatError saying where the file is not what it claims; each
+// SourcePalette or throws a FormatError saying where the file is not what it claims; a text
+// reader decodes the bytes as the encoding says (TextEncoding.h), the others pass it by. Each
 // writer turns an RgbPalette into a file's bytes. One .cpp file per format.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "tools/palette/convert/Palette.h"
+#include "tools/palette/convert/TextEncoding.h"
 
 namespace palette {
 
-using PaletteReader = SourcePalette (*)(const std::string& bytes);
+using PaletteReader = SourcePalette (*)(const std::string& bytes, TextEncoding encoding);
 using PaletteWriter = std::string (*)(const RgbPalette& palette, std::vector<Warning>* warnings);
 
 struct PaletteFormat {
@@ -26,17 +28,17 @@ const PaletteFormat* FormatNamed(const std::string& name);
 // By the extension of `path`; null when no format has it.
 const PaletteFormat* FormatOfPath(const std::string& path);
 
-SourcePalette ReadGpl(const std::string& bytes);
-SourcePalette ReadAse(const std::string& bytes);
-SourcePalette ReadAco(const std::string& bytes);
-SourcePalette ReadSoc(const std::string& bytes);
-SourcePalette ReadScribus(const std::string& bytes);
-SourcePalette ReadSwatchBooker(const std::string& bytes);
-SourcePalette ReadKpl(const std::string& bytes);
-SourcePalette ReadCsv(const std::string& bytes);
-SourcePalette ReadTsv(const std::string& bytes);
-SourcePalette ReadPlainText(const std::string& bytes);
-SourcePalette ReadColourFile(const std::string& bytes);
+SourcePalette ReadGpl(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadAse(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadAco(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadSoc(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadScribus(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadSwatchBooker(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadKpl(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadCsv(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadTsv(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadPlainText(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadColourFile(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
 // The add-on's lines (UTF-8) as a palette: what the plain text and colour file readers share.
 SourcePalette ReadAddonLines(const std::vector<std::string>& lines);
 

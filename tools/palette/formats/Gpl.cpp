@@ -20,11 +20,11 @@ std::string TrimmedRight(std::string text) {
 }
 }  // namespace
 
-SourcePalette ReadGpl(const std::string& bytes) {
-  const std::vector<std::string> lines = SplitPlainText(WithoutBom(bytes));
+SourcePalette ReadGpl(const std::string& bytes, TextEncoding encoding) {
+  SourcePalette palette;
+  const std::vector<std::string> lines = SplitPlainText(DecodeText(bytes, encoding, &palette.warnings));
   if (lines.empty() || TrimmedRight(lines[0]) != "GIMP Palette")
     throw FormatError(AtLine(1), "not a GIMP palette: the first line is not \"GIMP Palette\"");
-  SourcePalette palette;
   for (size_t i = 1; i < lines.size(); ++i) {
     const int number = static_cast<int>(i + 1);
     const std::string line = TrimmedRight(lines[i]);

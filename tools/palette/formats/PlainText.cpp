@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "addon/import/ColorFileReader.h"
+#include "standin/base/Cp1251.h"
 #include "tools/palette/LineCodec.h"
+#include "tools/palette/Warnings.h"
 #include "tools/palette/convert/FormatError.h"
 #include "tools/palette/convert/NameRules.h"
 #include "tools/palette/convert/TextValues.h"
@@ -21,6 +23,10 @@ SourcePalette ReadAddonLines(const std::vector<std::string>& lines) {
     const Where where = AtLine(static_cast<int>(i + 1));
     if (line.empty()) continue;
     if (!StartsColourLine(line[0])) {
+      // The warning `encode` gives for the same line.
+      std::string cp1251;
+      const std::string readAsText = standin::Utf8ToCp1251(line, &cp1251) ? ColourLineReadAsText(cp1251) : "";
+      if (!readAsText.empty()) palette.warnings.push_back({where, readAsText});
       const std::vector<uint32_t> points = DecodeUtf8(line);
       std::string text;
       for (size_t k = 1; k < points.size(); ++k) AppendUtf8(points[k], &text);
@@ -37,7 +43,12 @@ SourcePalette ReadAddonLines(const std::vector<std::string>& lines) {
   return palette;
 }
 
-SourcePalette ReadPlainText(const std::string& bytes) { return ReadAddonLines(SplitPlainText(WithoutBom(bytes))); }
+SourcePalette ReadPlainText(const std::string& bytes, TextEncoding encoding) {
+  std::vector<Warning> decoding;
+  SourcePalette palette = ReadAddonLines(SplitPlainText(DecodeText(bytes, encoding, &decoding)));
+  palette.warnings.insert(palette.warnings.begin(), decoding.begin(), decoding.end());
+  return palette;
+}
 
 std::string WritePlainText(const RgbPalette& palette, std::vector<Warning>* warnings) {
   return JoinPlainText(AddonLines(palette, warnings));

@@ -8,10 +8,10 @@
 
 namespace palette {
 
-SourcePalette ReadSoc(const std::string& bytes) {
-  const XmlDocument document(bytes, "");
-  const pugi::xml_node table = document.RootNamed("color-table");
+SourcePalette ReadSoc(const std::string& bytes, TextEncoding encoding) {
   SourcePalette palette;
+  const XmlDocument document(bytes, "", encoding, &palette.warnings);
+  const pugi::xml_node table = document.RootNamed("color-table");
   for (const pugi::xml_node entry : table.children()) {
     if (entry.type() != pugi::node_element || LocalName(entry) != "color") continue;
     int rgb[3];

@@ -11,13 +11,6 @@ namespace palette {
 
 namespace {
 
-// A NUL byte of the input, quoted in a message, would end it early on a terminal.
-std::string Printable(const std::string& message) {
-  std::string text;
-  for (const char c : message) text += c == '\0' ? std::string("\\0") : std::string(1, c);
-  return text;
-}
-
 const PaletteFormat* Choose(const std::string& path, const std::string& name, bool reading, std::ostream& err) {
   const PaletteFormat* format = name.empty() ? FormatOfPath(path) : FormatNamed(name);
   const char* option = reading ? "--from" : "--to";
@@ -72,7 +65,7 @@ int RunConvert(const std::string& inPath, const std::string& outPath, const std:
     written = output->write(ToRgbPalette(std::move(source), &warnings), &warnings);
   } catch (const FormatError& e) {
     printWarnings();
-    err << Printable(Describe(inPath, e.where()) + ": error: " + e.what()) << "\n";
+    err << Describe(inPath, e.where()) << ": error: " << e.what() << "\n";
     err << "palette: " << outPath << " not written\n";
     return kExitRefused;
   }

@@ -40,7 +40,8 @@ struct AcoEntry {
 // A version 1 section, followed by the named version 2 section when `withNames`.
 std::string AcoFile(const std::vector<AcoEntry>& entries, bool withNames = true);
 
-// A zip archive of these members (name, contents), deflated, as bytes.
-std::string ZipFile(const std::vector<std::pair<std::string, std::string>>& members);
+// A zip archive of these members (name, contents), deflated, as bytes; encrypted with
+// `password` when one is given.
+std::string ZipFile(const std::vector<std::pair<std::string, std::string>>& members, const char* password = nullptr);
 
 }  // namespace converttest

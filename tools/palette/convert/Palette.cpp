@@ -22,6 +22,12 @@ std::string GroupPath(const std::string& outer, const std::string& name) {
   return outer.empty() ? name : outer + "/" + name;
 }
 
+std::string Printable(const std::string& message) {
+  std::string text;
+  for (const char c : message) text += c == '\0' ? std::string("\\0") : std::string(1, c);
+  return text;
+}
+
 std::string Shown(const std::string& utf8) {
   constexpr size_t kShownCharacters = 40;
   size_t end = 0;

@@ -79,6 +79,9 @@ std::string GroupPath(const std::string& outer, const std::string& name);
 
 // "FILE:LINE", "FILE:MEMBER:LINE", "FILE: entry N", "FILE: byte N", as messages begin.
 std::string Describe(const std::string& file, const Where& where);
+// The message with each NUL byte written "\0": quoted from the input, it would end the
+// message early wherever it is handled as a C string or shown on a terminal.
+std::string Printable(const std::string& message);
 // What a message shows of a name or text (UTF-8): its first 40 characters and "…" after
 // them, since a file may hold a name of megabytes.
 std::string Shown(const std::string& utf8);

@@ -68,10 +68,9 @@ Spelled ToCp1251(const std::string& utf8) {
     utf8proc_int32_t decoded;
     const utf8proc_ssize_t length =
         utf8proc_iterate(bytes + i, static_cast<utf8proc_ssize_t>(composed.size() - i), &decoded);
-    uint32_t point = length > 0 ? static_cast<uint32_t>(decoded) : 0xFFFD;
+    const uint32_t point = length > 0 ? static_cast<uint32_t>(decoded) : 0xFFFD;
     i += length > 0 ? static_cast<size_t>(length) : 1;
     if (IsInvisible(point)) continue;
-    if (point >= 0xFF01 && point <= 0xFF5E) point -= 0xFF01 - 0x21;  // full-width forms of ASCII
     if (point < 0x20 || point == 0x7F) {
       out.text += ' ';
       out.controls = true;
@@ -83,7 +82,9 @@ Spelled ToCp1251(const std::string& utf8) {
       out.text += single;
       continue;
     }
-    const char* ascii = AsciiSpelling(point);
+    // The full-width forms of ASCII are the ASCII characters; the table spells the rest.
+    const std::string fullWidth = point >= 0xFF01 && point <= 0xFF5E ? std::string(1, static_cast<char>(point - 0xFEE0)) : "";
+    const char* ascii = fullWidth.empty() ? AsciiSpelling(point) : fullWidth.c_str();
     out.text += ascii;
     if (out.respelled.find(character + " → ") == std::string::npos)
       out.respelled += (out.respelled.empty() ? "" : ", ") + character + " → " + ascii;

@@ -58,8 +58,17 @@ std::string Composed(const std::string& utf8) {
   return out;
 }
 
+bool IsPlainAscii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
 Spelled ToCp1251(const std::string& utf8) {
   Spelled out;
+  if (IsPlainAscii(utf8)) {  // most names: composed already, and code page 1251 holds them as they are
+    out.text = utf8;
+    out.length = utf8.size();
+    return out;
+  }
   size_t spelled = std::min(utf8.size(), kSpelledBytes);
   while (spelled < utf8.size() && (static_cast<unsigned char>(utf8[spelled]) & 0xC0) == 0x80) --spelled;
   const std::string composed = Composed(utf8.substr(0, spelled));
@@ -125,15 +134,19 @@ bool MakeStorable(std::string* line, size_t maxLength) {
 
 // Upper and lower case of code page 1251 as one: ASCII, Cyrillic and the scattered letters.
 std::string Folded(const std::string& name) {
-  static const unsigned char kUpper[] = {0x80, 0x81, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0xA1, 0xA3, 0xA5, 0xA8, 0xAA, 0xAF, 0xB2, 0xBD};
-  static const unsigned char kLower[] = {0x90, 0x83, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xA2, 0xBC, 0xB4, 0xB8, 0xBA, 0xBF, 0xB3, 0xBE};
+  struct LowerCase {
+    unsigned char of[256];
+    LowerCase() {
+      static const unsigned char kUpper[] = {0x80, 0x81, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0xA1, 0xA3, 0xA5, 0xA8, 0xAA, 0xAF, 0xB2, 0xBD};
+      static const unsigned char kLower[] = {0x90, 0x83, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xA2, 0xBC, 0xB4, 0xB8, 0xBA, 0xBF, 0xB3, 0xBE};
+      for (int c = 0; c < 256; ++c)
+        of[c] = static_cast<unsigned char>((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDF) ? c + 0x20 : c);
+      for (size_t i = 0; i < sizeof kUpper; ++i) of[kUpper[i]] = kLower[i];
+    }
+  };
+  static const LowerCase lower;
   std::string folded = name;
-  for (char& ch : folded) {
-    const auto c = static_cast<unsigned char>(ch);
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDF)) ch = static_cast<char>(c + 0x20);
-    for (size_t i = 0; i < sizeof kUpper; ++i)
-      if (c == kUpper[i]) ch = static_cast<char>(kLower[i]);
-  }
+  for (char& c : folded) c = static_cast<char>(lower.of[static_cast<unsigned char>(c)]);
   return folded;
 }
 
@@ -154,7 +167,7 @@ std::string CutName(const std::string& name, size_t length, const Where& where, 
 
 class ColourNamer {
  public:
-  explicit ColourNamer(std::vector<Warning>* warnings) : warnings_(warnings) {}
+  ColourNamer(size_t colours, std::vector<Warning>* warnings) : warnings_(warnings) { used_.reserve(colours); }
 
   std::string Name(const RgbColour& colour, size_t position) {
     const Where& where = colour.where;
@@ -204,10 +217,10 @@ class ColourNamer {
   std::string Distinct(const std::string& name, const Where& where) {
     const auto taken = used_.find(Folded(name));
     if (taken == used_.end()) {
-      used_.emplace(Folded(name), where);
+      used_.emplace(Folded(name), &where);
       return name;
     }
-    const Where first = taken->second;
+    const Where& first = *taken->second;
     for (int width = 1, lowest = 2, limit = 10;; ++width, lowest = limit, limit *= 10) {
       const std::string suffixSpace(width + 3, ' ');  // " (" digits ")"
       const std::string stem = Trimmed(name.substr(0, kMaxColourName - suffixSpace.size()));
@@ -215,7 +228,7 @@ class ColourNamer {
       for (next = std::max(next, lowest); next < limit; ++next) {
         std::string candidate = stem + " (" + std::to_string(next) + ")";
         MakeStorable(&candidate, kMaxColourName);
-        if (!used_.emplace(Folded(candidate), where).second) continue;
+        if (!used_.emplace(Folded(candidate), &where).second) continue;
         ++next;
         Warn(where, "name " + Quoted(name) + " is already that of the colour at " + Place(first) +
                         ", and each name makes one material: written as " + Quoted(candidate));
@@ -227,7 +240,7 @@ class ColourNamer {
   void Warn(const Where& where, const std::string& message) { warnings_->push_back({where, message}); }
 
   std::vector<Warning>* warnings_;
-  std::unordered_map<std::string, Where> used_;  // by the folded name
+  std::unordered_map<std::string, const Where*> used_;  // by the folded name; the places are the palette's
   std::unordered_map<std::string, int> next_;    // by the folded stem and the width of its number
 };
 
@@ -235,23 +248,23 @@ class ColourNamer {
 // material twice: the first is kept.
 class RepeatFilter {
  public:
-  explicit RepeatFilter(std::vector<Warning>* warnings) : warnings_(warnings) {}
+  RepeatFilter(size_t colours, std::vector<Warning>* warnings) : warnings_(warnings) { seen_.reserve(colours); }
 
   bool Repeated(const RgbColour& colour) {
     std::string key = colour.group + '\0' + colour.name + '\0';
-    for (const int channel : {colour.r, colour.g, colour.b}) key += std::to_string(channel) + ",";
-    const auto seen = seen_.emplace(std::move(key), colour.where);
+    for (const int channel : {colour.r, colour.g, colour.b}) key.append(reinterpret_cast<const char*>(&channel), sizeof channel);
+    const auto seen = seen_.emplace(std::move(key), &colour.where);
     if (seen.second) return false;
     warnings_->push_back({colour.where, "colour \"" + Shown(colour.name) + "\" " + std::to_string(colour.r) + " " +
                                             std::to_string(colour.g) + " " + std::to_string(colour.b) +
-                                            " repeats the one at " + Place(seen.first->second) +
+                                            " repeats the one at " + Place(*seen.first->second) +
                                             " exactly: written once"});
     return true;
   }
 
  private:
   std::vector<Warning>* warnings_;
-  std::unordered_map<std::string, Where> seen_;
+  std::unordered_map<std::string, const Where*> seen_;  // the places are the palette's
 };
 
 // The title and comments as text lines, within what the information text holds.
@@ -305,8 +318,8 @@ std::vector<std::string> TextLines(const RgbPalette& palette, std::vector<Warnin
 void AddonLines(const RgbPalette& palette, std::vector<Warning>* warnings,
                 const std::function<void(const std::string&)>& line) {
   for (const std::string& text : TextLines(palette, warnings)) line(text);
-  ColourNamer namer(warnings);
-  RepeatFilter repeats(warnings);
+  ColourNamer namer(palette.colours.size(), warnings);
+  RepeatFilter repeats(palette.colours.size(), warnings);
   size_t written = 0;
   for (size_t i = 0; i < palette.colours.size(); ++i) {
     const RgbColour& colour = palette.colours[i];

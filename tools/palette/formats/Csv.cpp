@@ -112,7 +112,7 @@ SourcePalette ReadTable(const std::string& bytes, TextEncoding encoding, char se
       if (!ParseHexRgb(code, bytes3)) throw FormatError(AtLine(row.line), "\"" + code + "\" is not #rrggbb");
       for (int c = 0; c < 3; ++c) value[c] = bytes3[c];
     }
-    palette.colours.push_back({field(name), Rgb255(value[0], value[1], value[2]), AtLine(row.line)});
+    palette.colours.push_back({field(name), Rgb255(value[0], value[1], value[2]), AtLine(row.line), ""});
   }
   return palette;
 }

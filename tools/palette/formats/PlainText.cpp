@@ -38,7 +38,7 @@ SourcePalette ReadAddonLines(const std::vector<std::string>& lines) {
     int rgb[3];
     if (std::sscanf(line.c_str() + tab + 1, "%d\t%d\t%d", &rgb[0], &rgb[1], &rgb[2]) != 3)
       throw FormatError(where, "colour line without three numbers after its TAB");
-    palette.colours.push_back({line.substr(0, tab), Rgb255(rgb[0], rgb[1], rgb[2]), where});
+    palette.colours.push_back({line.substr(0, tab), Rgb255(rgb[0], rgb[1], rgb[2]), where, ""});
   }
   return palette;
 }

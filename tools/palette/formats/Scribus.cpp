@@ -55,7 +55,7 @@ SourcePalette ReadScribus(const std::string& bytes, TextEncoding encoding) {
   const pugi::xml_node root = document.RootNamed("SCRIBUSCOLORS");
   palette.title = root.attribute("Name").value();
   for (const pugi::xml_node entry : root.children("COLOR"))
-    palette.colours.push_back({entry.attribute("NAME").value(), Value(document, entry), document.At(entry)});
+    palette.colours.push_back({entry.attribute("NAME").value(), Value(document, entry), document.At(entry), ""});
   return palette;
 }
 

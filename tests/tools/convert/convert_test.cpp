@@ -301,7 +301,9 @@ TEST_F(ConvertTest, InputReadOtherwiseThanStatedIsWarnedWithItsPlace) {
     SCOPED_TRACE(row.what);
     const std::string in = Write(row.name, row.bytes);
     ASSERT_EQ(Convert(in, Path("out.txt"), "", "", row.encoding), palette::kExitOk) << err_.str();
-    if (!std::string(row.encoding).empty()) EXPECT_EQ(err_.str().find("not UTF-8"), std::string::npos) << err_.str();
+    if (!std::string(row.encoding).empty()) {
+      EXPECT_EQ(err_.str().find("not UTF-8"), std::string::npos) << err_.str();
+    }
     if (std::string(row.warning).empty())
       EXPECT_EQ(err_.str(), "");
     else

@@ -1,10 +1,23 @@
-// Trimming, first lines and channel lines.
+// Decoded lines, trimming, first lines and channel lines.
 #include "tools/palette/convert/TextLines.h"
 
+#include "tools/palette/LineCodec.h"
 #include "tools/palette/convert/FormatError.h"
 #include "tools/palette/convert/TextValues.h"
 
 namespace palette {
+
+std::vector<std::string> DecodedLines(const std::string& bytes, TextEncoding encoding, std::vector<Warning>* warnings) {
+  return SplitPlainText(DecodeText(bytes, encoding, warnings));
+}
+
+std::vector<std::string> SignedLines(const std::string& bytes, TextEncoding encoding, const std::string& signature,
+                                     const std::string& what, std::vector<Warning>* warnings) {
+  std::vector<std::string> lines = DecodedLines(bytes, encoding, warnings);
+  if (lines.empty() || TrimmedRight(lines[0]) != signature)
+    throw FormatError(AtLine(1), "not a " + what + ": the first line is not \"" + signature + "\"");
+  return lines;
+}
 
 std::string TrimmedRight(std::string text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.pop_back();

@@ -58,7 +58,7 @@ bool EncodeLine(const std::string& utf8, std::string* stored, std::string* probl
                standin::Cp1251ToUtf8(text) + "\"";
     return false;
   }
-  if (text.find_first_of(std::string("\0\r\n", 3)) != std::string::npos) {
+  if (text.find('\0') != std::string::npos || text.find('\r') != std::string::npos || text.find('\n') != std::string::npos) {
     *problem = "holds a NUL, CR or LF character";
     return false;
   }
@@ -68,11 +68,11 @@ bool EncodeLine(const std::string& utf8, std::string* stored, std::string* probl
     return false;
   }
   ScrambleLine(text.data(), static_cast<int32_t>(text.size()));
-  if (text.find_first_of(std::string("\0\r", 2)) != std::string::npos) {
+  if (text.find('\0') != std::string::npos || text.find('\r') != std::string::npos) {
     *problem = "would be stored with a NUL or CR byte, which would end it early; change a character";
     return false;
   }
-  *stored = text;
+  *stored = std::move(text);
   return true;
 }
 

@@ -117,12 +117,18 @@ std::string Trimmed(const std::string& text) {
 // Changes `line` until its stored form holds no NUL or CR, either of which would end it early:
 // a space goes between the two characters whose bits make the byte (which always breaks the
 // pattern), or, where the line may not grow, an underscore replaces the first of them.
+// Where the stored form of `line` holds its first NUL or CR; npos when it holds neither.
+size_t FirstEndingByte(const std::string& line) {
+  thread_local std::string stored;  // kept between calls: one name after another is checked
+  stored.assign(line);
+  ScrambleLine(stored.data(), static_cast<int32_t>(stored.size()));
+  return std::min(stored.find('\0'), stored.find('\r'));
+}
+
 bool MakeStorable(std::string* line, size_t maxLength) {
   bool changed = false;
   for (;;) {
-    std::string stored = *line;
-    ScrambleLine(stored.data(), static_cast<int32_t>(stored.size()));
-    const size_t bad = stored.find_first_of(std::string("\0\r", 2));
+    const size_t bad = FirstEndingByte(*line);
     if (bad == std::string::npos) return changed;
     changed = true;
     if (line->size() < maxLength)
@@ -156,9 +162,8 @@ std::string Place(const Where& where) {
   return "an earlier entry";
 }
 
-// The rule of 31 characters: what remains of a name, and the warning when it was longer.
+// The rule of 31 characters: what remains of a name longer than that, and the warning.
 std::string CutName(const std::string& name, size_t length, const Where& where, std::vector<Warning>* warnings) {
-  if (length <= kMaxColourName) return name;
   const std::string cut = Trimmed(name.substr(0, kMaxColourName));
   warnings->push_back({where, "name " + Quoted(name) + " of " + std::to_string(length) + " characters is cut to " +
                                   Quoted(cut)});
@@ -171,14 +176,14 @@ class ColourNamer {
 
   std::string Name(const RgbColour& colour, size_t position) {
     const Where& where = colour.where;
-    const Spelled spelled = ToCp1251(colour.name);
-    std::string name = spelled.text;
+    Spelled spelled = ToCp1251(colour.name);
+    std::string name = std::move(spelled.text);
     size_t length = spelled.length;
     if (spelled.controls) Warn(where, "control characters in the name are written as spaces");
     if (!spelled.respelled.empty())
       Warn(where, "name \"" + Shown(colour.name) + "\" has characters without a code page 1251 form, written as " +
                       spelled.respelled);
-    const std::string trimmed = Trimmed(name);
+    std::string trimmed = Trimmed(name);
     if (trimmed.empty()) {
       char hex[8];
       std::snprintf(hex, sizeof hex, "#%02X%02X%02X", colour.r & 0xFF, colour.g & 0xFF, colour.b & 0xFF);
@@ -188,8 +193,8 @@ class ColourNamer {
     } else {
       if (trimmed != name) Warn(where, "white space around the name " + Quoted(trimmed) + " is left out");
       length -= name.size() - trimmed.size();
-      name = trimmed;
-      const std::string group = Trimmed(ToCp1251(colour.group).text);
+      name = std::move(trimmed);
+      const std::string group = colour.group.empty() ? std::string() : Trimmed(ToCp1251(colour.group).text);
       if (!group.empty() && group.size() + 1 + length <= kMaxColourName) {
         name = group + "/" + name;
         length = name.size();
@@ -201,11 +206,13 @@ class ColourNamer {
         length += std::char_traits<char>::length(kNamePrefix);
       }
     }
-    name = CutName(name, length, where, warnings_);
-    const std::string before = name;
-    if (MakeStorable(&name, kMaxColourName))
+    if (length > kMaxColourName) name = CutName(name, length, where, warnings_);
+    if (FirstEndingByte(name) != std::string::npos) {
+      const std::string before = name;
+      MakeStorable(&name, kMaxColourName);
       Warn(where, "name " + Quoted(before) + " cannot be stored as it is (its scrambled form would end the line "
                   "early): written as " + Quoted(name));
+    }
     return Distinct(name, where);
   }
 
@@ -215,12 +222,9 @@ class ColourNamer {
   // that every number tried and found taken is never tried again: the work over a whole
   // palette grows with its colours, however many share a name.
   std::string Distinct(const std::string& name, const Where& where) {
-    const auto taken = used_.find(Folded(name));
-    if (taken == used_.end()) {
-      used_.emplace(Folded(name), &where);
-      return name;
-    }
-    const Where& first = *taken->second;
+    const auto taken = used_.emplace(Folded(name), &where);
+    if (taken.second) return name;
+    const Where& first = *taken.first->second;
     for (int width = 1, lowest = 2, limit = 10;; ++width, lowest = limit, limit *= 10) {
       const std::string suffixSpace(width + 3, ' ');  // " (" digits ")"
       const std::string stem = Trimmed(name.substr(0, kMaxColourName - suffixSpace.size()));
@@ -251,7 +255,9 @@ class RepeatFilter {
   RepeatFilter(size_t colours, std::vector<Warning>* warnings) : warnings_(warnings) { seen_.reserve(colours); }
 
   bool Repeated(const RgbColour& colour) {
-    std::string key = colour.group + '\0' + colour.name + '\0';
+    std::string key;
+    key.reserve(colour.group.size() + colour.name.size() + 2 + 3 * sizeof(int));
+    key.append(colour.group).append(1, '\0').append(colour.name).append(1, '\0');
     for (const int channel : {colour.r, colour.g, colour.b}) key.append(reinterpret_cast<const char*>(&channel), sizeof channel);
     const auto seen = seen_.emplace(std::move(key), &colour.where);
     if (seen.second) return false;
@@ -325,8 +331,9 @@ void AddonLines(const RgbPalette& palette, std::vector<Warning>* warnings,
     const RgbColour& colour = palette.colours[i];
     if (repeats.Repeated(colour)) continue;
     ++written;
-    line(Cp1251ToUtf8(namer.Name(colour, i + 1)) + "\t" + std::to_string(colour.r) + "\t" + std::to_string(colour.g) +
-         "\t" + std::to_string(colour.b));
+    std::string text = Cp1251ToUtf8(namer.Name(colour, i + 1));
+    for (const int channel : {colour.r, colour.g, colour.b}) text.append(1, '\t').append(std::to_string(channel));
+    line(text);
   }
   if (written > kDialogColours)
     warnings->push_back({Where{}, std::to_string(written) + " colours: the add-on's dialog shows the first " +

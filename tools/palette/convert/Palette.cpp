@@ -24,7 +24,13 @@ std::string GroupPath(const std::string& outer, const std::string& name) {
 
 std::string Printable(const std::string& message) {
   std::string text;
-  for (const char c : message) text += c == '\0' ? std::string("\\0") : std::string(1, c);
+  text.reserve(message.size());
+  for (const char c : message) {
+    if (c == '\0')
+      text += "\\0";
+    else
+      text += c;
+  }
   return text;
 }
 

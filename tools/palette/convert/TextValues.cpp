@@ -43,6 +43,16 @@ bool ParseNumber(const std::string& text, double* value) {
   while (start < end && IsBlank(text[start])) ++start;
   while (end > start && IsBlank(text[end - 1])) --end;
   if (start == end) return false;
+  // Whole numbers of a few digits, as nearly every file writes its channels, are exactly the
+  // double strtod would give; the rest go through strtod.
+  constexpr size_t kExactDigits = 9;
+  if (end - start <= kExactDigits && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start),
+                                                 text.begin() + static_cast<std::ptrdiff_t>(end), IsDigit)) {
+    long whole = 0;
+    for (size_t i = start; i < end; ++i) whole = whole * 10 + (text[i] - '0');
+    *value = static_cast<double>(whole);
+    return true;
+  }
   const std::string number = text.substr(start, end - start);
   if (!IsDecimal(number)) return false;
   char* stop = nullptr;

@@ -51,7 +51,7 @@ SourcePalette ReadPlplot(const std::string& bytes, TextEncoding encoding = TextE
 SourcePalette ReadAddonLines(const std::vector<std::string>& lines);
 // The lines after a GIMP or KDE palette's signature line (comments, "Name:" and "R G B name")
 // into `palette`.
-void ReadChannelLines(const std::vector<std::string>& lines, SourcePalette* palette);
+void ReadChannelLines(std::vector<std::string> lines, SourcePalette* palette);
 
 // Whether a file's content is of the reader's format, from what its first bytes hold (a
 // signature, a shape or, for our own two formats, the add-on's reading of the whole file).

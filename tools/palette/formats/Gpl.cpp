@@ -19,15 +19,15 @@ bool IsGpl(const std::string& bytes) { return FirstLine(bytes) == kSignature; }
 
 SourcePalette ReadGpl(const std::string& bytes, TextEncoding encoding) {
   SourcePalette palette;
-  const std::vector<std::string> lines = SignedLines(bytes, encoding, kSignature, "GIMP palette", &palette.warnings);
-  ReadChannelLines(lines, &palette);
+  std::vector<std::string> lines = SignedLines(bytes, encoding, kSignature, "GIMP palette", &palette.warnings);
+  ReadChannelLines(std::move(lines), &palette);
   return palette;
 }
 
-void ReadChannelLines(const std::vector<std::string>& lines, SourcePalette* palette) {
+void ReadChannelLines(std::vector<std::string> lines, SourcePalette* palette) {
   for (size_t i = 1; i < lines.size(); ++i) {
     const int number = static_cast<int>(i + 1);
-    const std::string line = TrimmedRight(lines[i]);
+    const std::string line = TrimmedRight(std::move(lines[i]));
     if (line.empty()) continue;
     if (line[0] == '#') {
       const std::string text = line.substr(1);
@@ -44,10 +44,10 @@ void ReadChannelLines(const std::vector<std::string>& lines, SourcePalette* pale
     if (!ParseChannelLine(line, &channels))
       throw FormatError(AtLine(number), "colour line without three numbers R G B: \"" + line + "\"");
     SourceColour colour;
-    colour.name = channels.rest;
+    colour.name = std::move(channels.rest);
     colour.value = Rgb255(channels.rgb[0], channels.rgb[1], channels.rgb[2]);
     colour.where = AtLine(number);
-    palette->colours.push_back(colour);
+    palette->colours.push_back(std::move(colour));
   }
 }
 

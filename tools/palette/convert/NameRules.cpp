@@ -225,10 +225,15 @@ class ColourNamer {
     const auto taken = used_.emplace(Folded(name), &where);
     if (taken.second) return name;
     const Where& first = *taken.first->second;
+    std::string stem, foldedStem;
     for (int width = 1, lowest = 2, limit = 10;; ++width, lowest = limit, limit *= 10) {
-      const std::string suffixSpace(width + 3, ' ');  // " (" digits ")"
-      const std::string stem = Trimmed(name.substr(0, kMaxColourName - suffixSpace.size()));
-      int& next = next_[Folded(stem) + static_cast<char>(width)];
+      const size_t room = kMaxColourName - (width + 3);  // " (" digits ")"
+      // A wider number cuts the stem only once the name no longer fits beside it.
+      if (width == 1 || name.size() > room) {
+        stem = Trimmed(name.substr(0, room));
+        foldedStem = Folded(stem);
+      }
+      int& next = next_[foldedStem + static_cast<char>(width)];
       for (next = std::max(next, lowest); next < limit; ++next) {
         std::string candidate = stem + " (" + std::to_string(next) + ")";
         MakeStorable(&candidate, kMaxColourName);

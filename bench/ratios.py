@@ -13,6 +13,8 @@ RATIOS = [
     ("sort-brightness-vs-std", "BM_SortColourList/brightness", "BM_SortStd/brightness", 1.5),
     ("write-32767-vs-3277", "BM_WriteMaterials/32767", "BM_WriteMaterials/3277", 12.0),
     ("import-vs-cat", "BM_WholeImport/real_time", "BM_Cat/real_time", 100.0),
+    ("convert-gpl-vs-cat", "BM_ConvertGpl/real_time", "BM_CatGpl/real_time", 20.0),
+    ("convert-same-names-vs-distinct", "BM_ConvertGplSameNames/real_time", "BM_ConvertGpl/real_time", 3.0),
 ]
 
 

@@ -70,7 +70,7 @@ endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/TintaroCheckHeaders.cmake)
 
 # The palette tool's libraries: colour management (Little CMS 2), XML (pugixml) and zip
-# (minizip over zlib). Linux takes Debian's i386 packages; Windows links the static builds
+# (minizip over zlib) and Unicode normalisation (utf8proc). Linux takes Debian's i386 packages; Windows links the static builds
 # that scripts/windows-libs makes from Debian's source packages in build/deps, so that
 # palette.exe needs no DLLs beyond the GCC runtime.
 add_library(palette_libraries INTERFACE)
@@ -82,7 +82,9 @@ if(TINTARO_WINDOWS)
   target_include_directories(palette_libraries SYSTEM INTERFACE ${TINTARO_MINGW_LIBS}/include)
   target_link_libraries(palette_libraries INTERFACE
       ${TINTARO_MINGW_LIBS}/lib/liblcms2.a ${TINTARO_MINGW_LIBS}/lib/libpugixml.a
-      ${TINTARO_MINGW_LIBS}/lib/libminizip.a /usr/i686-w64-mingw32/lib/libz.a)
+      ${TINTARO_MINGW_LIBS}/lib/libminizip.a ${TINTARO_MINGW_LIBS}/lib/libutf8proc.a
+      /usr/i686-w64-mingw32/lib/libz.a)
+  target_compile_definitions(palette_libraries INTERFACE UTF8PROC_STATIC)
 else()
-  target_link_libraries(palette_libraries INTERFACE lcms2 pugixml minizip z)
+  target_link_libraries(palette_libraries INTERFACE lcms2 pugixml minizip utf8proc z)
 endif()

@@ -1,6 +1,8 @@
 // Code page 1251 <-> UTF-8. Bytes below 0x80 are ASCII; the upper half comes from one table.
 #include "common/Cp1251.h"
 
+#include <algorithm>
+
 #include <cstdint>
 
 namespace standin {
@@ -98,6 +100,11 @@ char* WriteCp1251AsUtf8(std::string_view text, char* out) {
 }
 
 bool Utf8ToCp1251(const std::string& text, std::string* out) {
+  // ASCII, most text, is its own code page 1251 form.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    out->assign(text);
+    return true;
+  }
   out->clear();
   size_t pos = 0;
   while (pos < text.size()) {

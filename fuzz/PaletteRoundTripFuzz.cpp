@@ -41,10 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<palette::LineProblem> problems;
   if (!palette::EncodePalette(lines, &bytes, &problems)) return 0;  // only what encode accepts
 
-  std::vector<std::string> texts(lines.size());
-  for (size_t i = 0; i < lines.size(); ++i)
-    fuzzhost::Require(standin::Utf8ToCp1251(lines[i], &texts[i]),
-                      "encode accepted a line with no code page 1251 form");
+  for (const std::string& line : lines) {
+    std::string text;
+    fuzzhost::Require(standin::Utf8ToCp1251(line, &text), "encode accepted a line with no code page 1251 form");
+  }
+  // What encode stored, a protective space after a text line's last letter included.
+  std::vector<std::string> texts;
+  for (const std::string& stored : palette::SplitStoredLines(bytes)) texts.push_back(palette::ReaderView(stored));
   const fuzzhost::ExpectedReading expected = fuzzhost::ExpectReading(texts);
   const readerrun::ReaderOutcome outcome =
       fuzzhost::RunReader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());

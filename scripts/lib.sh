@@ -25,7 +25,7 @@ install_deps() {
   need_packages cmake make python3 g++-multilib g++-mingw-w64-i686 binutils-mingw-w64-i686 \
     wine wine32:i386 googletest libgtest-dev nlohmann-json3-dev libcli11-dev libstb-dev \
     liblcms2-dev:i386 libacl1-dev:i386 libpugixml-dev:i386 libminizip-dev:i386 zlib1g-dev:i386 \
-    clang lld llvm libc++-14-dev libwine-dev:i386
+    libutf8proc-dev:i386 clang lld llvm libc++-14-dev libwine-dev:i386
 }
 
 # The real windows' tests: an X server of their own, synthetic input, and reading pictures.

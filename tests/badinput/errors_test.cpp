@@ -147,7 +147,7 @@ TEST_F(ErrorsTest, ReadSaysWhereAndWhyTheReaderStopped) {
   folder_.File("line-1024.pal", ProgramFolder::Contents(kBadFiles + "line-1024.pal"));
   const ProgramRun run = RunProgram(PaletteProgram(), {"read", "line-1024.pal"}, folder_.str());
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_NE(run.output.find("result: error, 1 colours\nstopped at line 2: line of 1024 bytes: the add-on reads "
+  EXPECT_NE(run.output.find("result: error, 1 colour\nstopped at line 2: line of 1024 bytes: the add-on reads "
                             "lines of at most 1023 bytes and stops here with an error\n"),
             std::string::npos)
       << run.output;

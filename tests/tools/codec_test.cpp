@@ -93,13 +93,35 @@ TEST(EncodeTest, RefusesEveryLineThatCannotBeStoredNamingIt) {
 }
 
 TEST(EncodeTest, JoinsStoredLinesWithCrLf) {
-  const Lines lines = {"#Палитра", "", "RAL 1000 Green beige\t190\t189\t127", "#" + std::string(1022, 'x')};
+  const Lines lines = {"#Палитра.", "", "RAL 1000 Green beige\t190\t189\t127", "#" + std::string(1022, 'x')};
   std::string bytes;
   std::vector<LineProblem> problems;
   ASSERT_TRUE(palette::EncodePalette(lines, &bytes, &problems));
   Lines cp1251;
   for (const std::string& line : lines) cp1251.push_back(testsupport::Cp1251(line));
   EXPECT_EQ(bytes, testsupport::ColourFileBytes(cp1251, "\r\n"));
+}
+
+// The add-on drops the last character of a text line when it is not ASCII.
+TEST(EncodeTest, TextLineEndingInALetterTheAddOnDropsGetsASpaceWhereItFits) {
+  struct Row {
+    std::string line, stored;
+  };
+  const Row rows[] = {
+      {"#Палитра", "#Палитра "},
+      {"#Палитра ", "#Палитра "},
+      {"#Палитра.", "#Палитра."},
+      {"Я", "Я"},                                              // the marker alone
+      {"Жёлтый\t1\t2\t3", "Жёлтый\t1\t2\t3"},          // a text line ending in ASCII
+      {"#" + std::string(1021, 'x') + "Я", "#" + std::string(1021, 'x') + "Я"},  // no room: 1023 bytes
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line.substr(0, 20));
+    std::string bytes;
+    std::vector<LineProblem> problems;
+    ASSERT_TRUE(palette::EncodePalette({row.line}, &bytes, &problems));
+    EXPECT_EQ(bytes, testsupport::ColourFileBytes({testsupport::Cp1251(row.stored)}, "\r\n"));
+  }
 }
 
 TEST(DecodeTest, GivesBackWhatEncodeWasGiven) {

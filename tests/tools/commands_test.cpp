@@ -79,7 +79,7 @@ TEST_F(CommandsTest, EncodeReplacesAnExistingOutputAndWarnsWithLineNumbers) {
 TEST_F(CommandsTest, DecodeThenEncodeGivesTheFileBackByteForByte) {
   const std::string files[] = {
       Contents(kPalettes + "ral-classic.pal"),
-      ColourFileBytes({"#a", "", "Blue\t4\t5\t6", testsupport::Cp1251("#Синий"), ""}, "\r\n"),
+      ColourFileBytes({"#a", "", "Blue\t4\t5\t6", testsupport::Cp1251("#Синий "), ""}, "\r\n"),
       "",
   };
   for (const std::string& bytes : files) {
@@ -140,30 +140,42 @@ TEST_F(CommandsTest, MissingInputIsAUsageErrorNamingTheFile) {
   EXPECT_EQ(out_.str(), "");
 }
 
-TEST_F(CommandsTest, ReadReportsResultAlertsColoursAndInfoInJson) {
+// Every alert the import shows, in its order: the reader's syntax error, then the import's
+// "cannot read" with the file's name, or "no colours"; and whether the import writes anything.
+TEST_F(CommandsTest, ReadReportsResultAlertsColoursInfoAndWhatTheImportDoesInJson) {
   testsupport::OwnResources resources;
   standin::ClearAlertAnswers();
+  const nlohmann::json syntaxError = {{"id", 32555}, {"text", Cp1251ToUtf8(expected::Shown(expected::kSyntaxError, "4"))}};
+  const nlohmann::json cannotRead = {{"id", 32556}, {"text", Cp1251ToUtf8(expected::Shown(expected::kCannotRead, "in.pal"))}};
+  const nlohmann::json noColours = {{"id", 32557}, {"text", Cp1251ToUtf8(expected::kNoColours)}};
+  const nlohmann::json materials = {{"writes", "materials"}};
+  const auto nothing = [](const char* why) { return nlohmann::json{{"writes", "nothing"}, {"why", why}}; };
   struct Row {
     std::vector<std::string> lines;
     int exit;
     const char* result;
     size_t colours;
-    const char* syntaxErrorLine;  // the line alert 32555 names, or nullptr when none is shown
+    nlohmann::json alerts;
     nlohmann::json stop;
+    nlohmann::json import;
   };
   const Row rows[] = {
-      {{"#Палитра.", "Red\t1\t-2\t300"}, palette::kExitOk, "ok", 1, nullptr, nullptr},
-      {{"#Палитра.", "Red\t1\t-2\t300", "", "NoTab"}, palette::kExitRefused, "error", 1, "4",
-       {{"line", 4}, {"reason", "colour line without a TAB: the add-on stops here with a syntax error"}}},
-      {{"#Палитра.", "Red\t1\t-2\t300", "Two\t1\t2"}, palette::kExitRefused, "abort", 1, nullptr,
-       {{"line", 3}, {"reason", "colour line without three numbers: the add-on stops reading here"}}},
+      {{"#Палитра.", "Red\t1\t-2\t300"}, palette::kExitOk, "ok", 1, nlohmann::json::array(), nullptr, materials},
+      {{"#Палитра.", "Red\t1\t-2\t300", "", "NoTab"}, palette::kExitRefused, "error", 1, {syntaxError, cannotRead},
+       {{"line", 4}, {"reason", "colour line without a TAB: the add-on stops here with a syntax error"}},
+       nothing("the add-on could not read the file")},
+      {{"#Палитра.", "Red\t1\t-2\t300", "Two\t1\t2"}, palette::kExitRefused, "abort", 1, nlohmann::json::array(),
+       {{"line", 3}, {"reason", "colour line without three numbers: the add-on stops reading here"}},
+       nothing("the add-on stopped at a colour line it could not read, without a word")},
       {{"#Палитра.", "Red\t1\t-2\t300", "Long\t1\t2\t3" + std::string(1020, ' ')}, palette::kExitRefused, "error", 1,
-       nullptr,
+       {cannotRead},
        {{"line", 3},
-        {"reason", "line of 1030 bytes: the add-on reads lines of at most 1023 bytes and stops here with an error"}}},
+        {"reason", "line of 1030 bytes: the add-on reads lines of at most 1023 bytes and stops here with an error"}},
+       nothing("the add-on could not read the file")},
+      {{"#Палитра."}, palette::kExitRefused, "ok", 0, {noColours}, nullptr, nothing("the file holds no colour line")},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.result);
+    SCOPED_TRACE(row.alerts.dump());
     std::vector<std::string> cp1251;
     for (const std::string& line : row.lines) cp1251.push_back(testsupport::Cp1251(line));
     out_.str("");
@@ -171,15 +183,30 @@ TEST_F(CommandsTest, ReadReportsResultAlertsColoursAndInfoInJson) {
     const nlohmann::json report = nlohmann::json::parse(out_.str());
     EXPECT_EQ(report["result"], row.result);
     EXPECT_EQ(report["stop"], row.stop);
+    EXPECT_EQ(report["alerts"], row.alerts);
+    EXPECT_EQ(report["import"], row.import);
     ASSERT_EQ(report["colours"].size(), row.colours);
-    EXPECT_EQ(report["colours"][0], (nlohmann::json{{"name", "Red"}, {"rgb", {1, -2, 300}}}));
-    EXPECT_EQ(report["info"], "Палитра.\r\n");
-    if (row.syntaxErrorLine == nullptr) {
-      EXPECT_TRUE(report["alerts"].empty());
-    } else {
-      const std::string text = expected::Shown(expected::kSyntaxError, row.syntaxErrorLine);
-      EXPECT_EQ(report["alerts"], (nlohmann::json::array({{{"id", 32555}, {"text", Cp1251ToUtf8(text)}}})));
+    if (row.colours > 0) {
+      EXPECT_EQ(report["colours"][0], (nlohmann::json{{"name", "Red"}, {"rgb", {1, -2, 300}}}));
     }
+    EXPECT_EQ(report["info"], "Палитра.\r\n");
+  }
+}
+
+TEST_F(CommandsTest, ReadCountsColoursInTheSingularAndThePlural) {
+  testsupport::OwnResources resources;
+  const struct {
+    std::vector<std::string> lines;
+    const char* first;
+  } rows[] = {
+      {{"Red\t1\t2\t3"}, "result: ok, 1 colour\n"},
+      {{"Red\t1\t2\t3", "Blue\t1\t2\t3"}, "result: ok, 2 colours\n"},
+      {{"#Empty."}, "result: ok, 0 colours\nalert 32557: "},
+  };
+  for (const auto& row : rows) {
+    out_.str("");
+    palette::RunRead(WriteFile("in.pal", ColourFileBytes(row.lines)), false, out_, err_);
+    EXPECT_EQ(out_.str().find(row.first), 0u) << out_.str();
   }
 }
 
@@ -190,8 +217,10 @@ TEST_F(CommandsTest, ReadWithoutJsonIsAReportForAPersonAndWarnsWithLineNumbers) 
   EXPECT_EQ(palette::RunRead(in, false, out_, err_), palette::kExitRefused);
   const std::string report = out_.str();
   const std::string fragments[] = {
-      "result: error, 1 colours\nstopped at line 3: colour line without a TAB",
-      "alert 32555: " + Cp1251ToUtf8(expected::Shown(expected::kSyntaxError, "3")) + "\n",
+      "result: error, 1 colour\nstopped at line 3: colour line without a TAB",
+      "alert 32555: " + Cp1251ToUtf8(expected::Shown(expected::kSyntaxError, "3")) + "\nalert 32556: " +
+          Cp1251ToUtf8(expected::Shown(expected::kCannotRead, "in.pal")) +
+          "\nthe import writes nothing: the add-on could not read the file\n",
       "  ABCDEFGHIJKLMNOPQRSTUVWXYZ01234     1     2     3\n", "information text:\n  About.\n"};
   for (const std::string& fragment : fragments) {
     EXPECT_NE(report.find(fragment), std::string::npos) << fragment << "\nin:\n" << report;

@@ -215,6 +215,16 @@ def needs_no_change(name, taken):
     return True
 
 
+def without_repeats(expected):
+    """A colour of the very same name and value as an earlier one is written once."""
+    seen, kept = set(), []
+    for name, (rgb, tolerance) in expected:
+        if (name, tuple(rgb)) not in seen:
+            seen.add((name, tuple(rgb)))
+            kept.append((name, (rgb, tolerance)))
+    return kept
+
+
 def run(command):
     return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 
@@ -224,6 +234,8 @@ def check(source, work, tool, renamed=False):
     palette is converted from a copy under a wrong extension."""
     extension = os.path.splitext(source)[1]
     expected = READERS[extension](source)
+    if expected is not None:
+        expected = without_repeats(expected)
     flat = re.sub(r"[^A-Za-z0-9._-]", "_", os.path.relpath(source))
     out = os.path.join(work, flat + (".renamed" if renamed else "") + ".pal")
     if renamed:

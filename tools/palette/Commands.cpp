@@ -99,12 +99,12 @@ int RunRead(const std::string& inPath, bool json, std::ostream& out, std::ostrea
   std::string bytes;
   if (!Load(inPath, &bytes, err)) return kExitUsage;
   int status = kExitOk;
-  ReadAsAddOn(bytes, Printer(err, inPath, "warning"), [&](const ReadReport& report) {
+  ReadAsAddOn(bytes, inPath, Printer(err, inPath, "warning"), [&](const ReadReport& report) {
     if (json)
       WriteReportJson(report, out);
     else
       WriteReportText(report, out);
-    status = report.reading.result == ParseOk ? kExitOk : kExitRefused;
+    status = report.nothingWritten.empty() ? kExitOk : kExitRefused;
   });
   return Finish(out, err, status);
 }

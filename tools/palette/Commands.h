@@ -7,7 +7,7 @@
 namespace palette {
 
 constexpr int kExitOk = 0;
-constexpr int kExitRefused = 1;  // lines refused, or the add-on would not read the file whole
+constexpr int kExitRefused = 1;  // lines refused, the add-on would not read the file whole, or it would write nothing
 constexpr int kExitUsage = 2;    // a usage error, or a file that cannot be opened or written
 
 // The input's bytes, or false with the reason on `err`.

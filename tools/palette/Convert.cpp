@@ -42,12 +42,32 @@ std::string FormatNames(bool readable) {
 }
 
 int RunConvert(const std::string& inPath, const std::string& outPath, const std::string& from,
-               const std::string& to, std::ostream& err) {
+               const std::string& to, const std::string& encodingName, std::ostream& err) {
   const PaletteFormat* named = from.empty() ? nullptr : Choose(inPath, from, true, err);
   const PaletteFormat* output = Choose(outPath, to, false, err);
   if ((!from.empty() && named == nullptr) || output == nullptr) return kExitUsage;
+  TextEncoding encoding = TextEncoding::Automatic;
+  if (!encodingName.empty() && !TextEncodingNamed(encodingName, &encoding)) {
+    err << "palette: unknown encoding \"" << encodingName << "\" (--encoding takes " << TextEncodingNames() << ")\n";
+    return kExitUsage;
+  }
   std::string bytes;
   if (!Load(inPath, &bytes, err)) return kExitUsage;
+  std::vector<Warning> warnings;
+  const auto printWarnings = [&]() {
+    for (const Warning& warning : warnings) err << Printable(Describe(inPath, warning.where) + ": warning: " + warning.message) << "\n";
+  };
+  const auto refuse = [&](const FormatError& e) {
+    printWarnings();
+    err << Describe(inPath, e.where()) << ": error: " << e.what() << "\n";
+    err << "palette: " << outPath << " not written\n";
+    return kExitRefused;
+  };
+  try {
+    DecodeUtf16Input(named != nullptr ? named : FormatOfPath(inPath), &bytes, &encoding);
+  } catch (const FormatError& e) {
+    return refuse(e);
+  }
   // Without --from, the content tells the format as much as the extension does.
   const Recognition recognised = named != nullptr ? Recognition{named, ""} : RecogniseInput(inPath, bytes);
   const PaletteFormat* input = recognised.format;
@@ -60,17 +80,17 @@ int RunConvert(const std::string& inPath, const std::string& outPath, const std:
     return kExitRefused;
   }
   if (!recognised.message.empty()) err << inPath << ": warning: " << recognised.message << "\n";
-  std::vector<Warning> warnings;
   std::string written;
   try {
-    const RgbPalette palette = ToRgbPalette(input->read(bytes), &warnings);
-    written = output->write(palette, &warnings);
+    SourcePalette source = input->read(bytes, encoding);
+    std::string().swap(bytes);  // the file's bytes are not needed once read
+    warnings.insert(warnings.end(), source.warnings.begin(), source.warnings.end());
+    if (source.colours.empty()) throw FormatError(Where{}, "the file holds no colour: there is nothing to convert");
+    written = output->write(ToRgbPalette(std::move(source), &warnings), &warnings);
   } catch (const FormatError& e) {
-    err << Describe(inPath, e.where()) << ": error: " << e.what() << "\n";
-    err << "palette: " << outPath << " not written\n";
-    return kExitRefused;
+    return refuse(e);
   }
-  for (const Warning& warning : warnings) err << Describe(inPath, warning.where) << ": warning: " << warning.message << "\n";
+  printWarnings();
   return Write(outPath, written, err);
 }
 

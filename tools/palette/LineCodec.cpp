@@ -58,7 +58,7 @@ bool EncodeLine(const std::string& utf8, std::string* stored, std::string* probl
                standin::Cp1251ToUtf8(text) + "\"";
     return false;
   }
-  if (text.find_first_of(std::string("\0\r\n", 3)) != std::string::npos) {
+  if (text.find('\0') != std::string::npos || text.find('\r') != std::string::npos || text.find('\n') != std::string::npos) {
     *problem = "holds a NUL, CR or LF character";
     return false;
   }
@@ -68,33 +68,44 @@ bool EncodeLine(const std::string& utf8, std::string* stored, std::string* probl
     return false;
   }
   ScrambleLine(text.data(), static_cast<int32_t>(text.size()));
-  if (text.find_first_of(std::string("\0\r", 2)) != std::string::npos) {
+  if (text.find('\0') != std::string::npos || text.find('\r') != std::string::npos) {
     *problem = "would be stored with a NUL or CR byte, which would end it early; change a character";
     return false;
   }
-  *stored = text;
+  *stored = std::move(text);
+  return true;
+}
+
+bool PaletteEncoder::Add(const std::string& utf8, std::string* problem) {
+  std::string stored;
+  // The marker, a text line's first character, is no part of what the add-on shows.
+  const auto lead = static_cast<unsigned char>(utf8.empty() ? 0 : utf8[0]);
+  const size_t marker = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  const bool dropsItsEnd = !utf8.empty() && !StartsColourLine(utf8[0]) && utf8.size() > marker &&
+                           static_cast<unsigned char>(utf8.back()) >= 0x80;
+  std::string unused;
+  if (!(dropsItsEnd && EncodeLine(utf8 + " ", &stored, &unused)) && !EncodeLine(utf8, &stored, problem)) return false;
+  if (!first_) bytes_ += "\r\n";
+  first_ = false;
+  bytes_ += stored;
   return true;
 }
 
 namespace {
 
-// The lines that `forEach` hands out, joined by CR LF; false when any was refused.
+// The lines that `forEach` hands out, stored by one PaletteEncoder; false when any was refused.
 bool EncodeEach(const std::function<void(const std::function<void(int, std::string_view)>&)>& forEach,
                 std::string* bytes, const std::function<void(const LineProblem&)>& refuse) {
-  std::string file;
+  PaletteEncoder encoder;
   bool refused = false;
   forEach([&](int number, std::string_view line) {
-    std::string stored, problem;
-    if (!EncodeLine(std::string(line), &stored, &problem)) {
-      refuse({number, problem});
-      refused = true;
-      return;
-    }
-    if (number > 1) file += "\r\n";
-    file += stored;
+    std::string problem;
+    if (encoder.Add(std::string(line), &problem)) return;
+    refuse({number, problem});
+    refused = true;
   });
   if (refused) return false;
-  *bytes = std::move(file);
+  *bytes = std::move(encoder.bytes());
   return true;
 }
 

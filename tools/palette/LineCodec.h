@@ -33,7 +33,22 @@ void ForEachStoredLine(const std::string& bytes, const std::function<void(int, s
 // The stored form of one UTF-8 line, or false with `problem` saying why it cannot be one.
 bool EncodeLine(const std::string& utf8, std::string* stored, std::string* problem);
 
-// All lines, joined by CR LF; false with every refused line in `problems`.
+// A colour file made line by line: each line stored and joined to the ones before by CR LF.
+// A text line ending in a character that is not ASCII, which the add-on drops, gets a space
+// after it where the line has room for one.
+class PaletteEncoder {
+ public:
+  // False with `problem` saying why the UTF-8 line cannot be stored; nothing is then added.
+  bool Add(const std::string& utf8, std::string* problem);
+  std::string& bytes() { return bytes_; }
+
+ private:
+  std::string bytes_;
+  bool first_ = true;
+};
+
+// All lines, joined by CR LF as PaletteEncoder joins them; false with every refused line in
+// `problems`.
 bool EncodePalette(const std::vector<std::string>& utf8Lines, std::string* bytes,
                    std::vector<LineProblem>* problems);
 // The same over plain text as SplitPlainText splits it, each refused line going to `refuse`

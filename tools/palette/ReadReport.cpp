@@ -1,5 +1,5 @@
-// The `read` command's work: the add-on's reader over the file, then its outcome in JSON or
-// as text, one colour at a time.
+// The `read` command's work: the add-on's reader over the file and the import command's
+// decision after it, then its outcome in JSON or as text, one colour at a time.
 #include "tools/palette/ReadReport.h"
 
 #include <nlohmann/json.hpp>
@@ -8,8 +8,11 @@
 #include <new>
 
 #include "addon/core/Errors.h"
+#include "addon/host/HostAlerts.h"
 #include "addon/import/ColorFileReader.h"
+#include "addon/state/ModuleState.h"
 #include "common/Cp1251.h"
+#include "tools/palette/convert/Unicode.h"
 #include "tools/palette/Warnings.h"
 
 namespace palette {
@@ -39,10 +42,42 @@ void WriteList(std::ostream& out, const char* key, size_t count, const std::func
   out << (count == 0 ? "]" : "\n  ]");
 }
 
+// The import command's alerts after the reader.
+constexpr int16_t kAlertCannotRead = 32556;
+constexpr int16_t kAlertNoColours = 32557;
+
+// The file's own name in code page 1251, a character without a form there as "?", as the
+// host's conversion with replacement gives it.
+std::string AlertFileName(const std::string& fileName) {
+  const size_t slash = fileName.find_last_of("/\\");
+  std::string name;
+  for (const uint32_t point : palette::DecodeUtf8(slash == std::string::npos ? fileName : fileName.substr(slash + 1))) {
+    std::string character, single;
+    palette::AppendUtf8(point, &character);
+    name += standin::Utf8ToCp1251(character, &single) ? single : "?";
+  }
+  return name;
+}
+
+// What ImportCommand does once ParseColorFile has returned.
+std::string ImportOutcome(int32_t result, size_t colours, const std::string& fileName) {
+  const ResourceBracket bracket;
+  if (result == ParseError) {
+    HostAlertWithText(kAlertCannotRead, AlertFileName(fileName).c_str());
+    return "the add-on could not read the file";
+  }
+  if (result == ParseAbort) return "the add-on stopped at a colour line it could not read, without a word";
+  if (colours == 0) {
+    HostAlert(kAlertNoColours);
+    return "the file holds no colour line";
+  }
+  return "";
+}
+
 }  // namespace
 
-void ReadAsAddOn(const std::string& bytes, const std::function<void(const LineProblem&)>& warn,
-                 const std::function<void(const ReadReport&)>& use) {
+void ReadAsAddOn(const std::string& bytes, const std::string& fileName,
+                 const std::function<void(const LineProblem&)>& warn, const std::function<void(const ReadReport&)>& use) {
   std::optional<LineProblem> firstStop;
   ForEachSurprisingLine(bytes, [&](const LineProblem& problem) {
     warn(problem);
@@ -50,7 +85,11 @@ void ReadAsAddOn(const std::string& bytes, const std::function<void(const LinePr
   });
   try {
     readerrun::RunReaderInPlace(bytes, [&](const readerrun::ReaderList& reading) {
-      use(ReadReport{reading, reading.result == ParseOk ? std::nullopt : firstStop});
+      ReadReport report{reading, reading.result == ParseOk ? std::nullopt : firstStop, {}, ""};
+      standin::ClearShownAlerts();
+      report.nothingWritten = ImportOutcome(reading.result, reading.colours.GetCount(), fileName);
+      report.importAlerts = standin::ShownAlerts();
+      use(report);
     });
   } catch (const BMOutOfMemoryException&) {
     throw std::bad_alloc();
@@ -71,24 +110,33 @@ void WriteReportJson(const ReadReport& report, std::ostream& out) {
                                         : ordered_json(nullptr);
   out << "{\n  \"result\": " << ordered_json(ResultName(reading.result)).dump() << ",\n  \"stop\": " << Nested(stop, 1)
       << ",\n";
-  WriteList(out, "alerts", reading.alerts.size(), [&](size_t i) {
-    return ordered_json{{"id", reading.alerts[i].id}, {"text", Cp1251ToUtf8(reading.alerts[i].text)}};
+  const size_t readerAlerts = reading.alerts.size();
+  WriteList(out, "alerts", readerAlerts + report.importAlerts.size(), [&](size_t i) {
+    const standin::ShownAlert& alert = i < readerAlerts ? reading.alerts[i] : report.importAlerts[i - readerAlerts];
+    return ordered_json{{"id", alert.id}, {"text", Cp1251ToUtf8(alert.text)}};
   });
   out << ",\n";
   WriteList(out, "colours", reading.colours.GetCount(), [&](size_t i) {
     const RalData& colour = *reading.colours[static_cast<uint32_t>(i + 1)];
     return ordered_json{{"name", Cp1251ToUtf8(colour.name)}, {"rgb", ordered_json::array({colour.r, colour.g, colour.b})}};
   });
-  out << ",\n  \"info\": " << ordered_json(Cp1251ToUtf8(reading.info)).dump() << "\n}\n";
+  out << ",\n  \"info\": " << ordered_json(Cp1251ToUtf8(reading.info)).dump() << ",\n  \"import\": "
+      << Nested(report.nothingWritten.empty() ? ordered_json{{"writes", "materials"}}
+                                              : ordered_json{{"writes", "nothing"}, {"why", report.nothingWritten}},
+                1)
+      << "\n}\n";
 }
 
 void WriteReportText(const ReadReport& report, std::ostream& out) {
   const readerrun::ReaderList& reading = report.reading;
-  out << "result: " << ResultName(reading.result) << ", " << reading.colours.GetCount() << " colours\n";
+  const uint32_t count = reading.colours.GetCount();
+  out << "result: " << ResultName(reading.result) << ", " << count << (count == 1 ? " colour\n" : " colours\n");
   if (report.stop) out << "stopped at line " << report.stop->line << ": " << report.stop->message << "\n";
-  for (const standin::ShownAlert& alert : reading.alerts)
-    out << "alert " << alert.id << ": " << Cp1251ToUtf8(alert.text) << "\n";
-  for (uint32_t i = 1; i <= reading.colours.GetCount(); ++i) {
+  for (const auto* alerts : {&reading.alerts, &report.importAlerts})
+    for (const standin::ShownAlert& alert : *alerts) out << "alert " << alert.id << ": " << Cp1251ToUtf8(alert.text) << "\n";
+  out << (report.nothingWritten.empty() ? "the import shows these colours to choose from\n"
+                                        : "the import writes nothing: " + report.nothingWritten + "\n");
+  for (uint32_t i = 1; i <= count; ++i) {
     const RalData& colour = *reading.colours[i];
     char channels[40];
     std::snprintf(channels, sizeof channels, "%5d %5d %5d", colour.r, colour.g, colour.b);

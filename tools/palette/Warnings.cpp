@@ -51,11 +51,8 @@ void CheckColourLine(const std::string& line, int number, std::vector<LineProble
 }
 
 void CheckTextLine(const std::string& line, int number, std::vector<LineProblem>* out) {
-  const auto first = static_cast<unsigned char>(line[0]);
-  if (IsHighLetter(first))
-    out->push_back({number, "begins with the letter \"" + standin::Cp1251ToUtf8(line.substr(0, 1)) +
-                                "\": read as a text line whose first character is a hidden marker, "
-                                "not as a colour"});
+  const std::string readAsText = ColourLineReadAsText(line);
+  if (!readAsText.empty()) out->push_back({number, readAsText});
   if (line.size() > 1 && static_cast<unsigned char>(line.back()) >= 0x80)
     out->push_back({number, "text line ends in \"" + standin::Cp1251ToUtf8(line.substr(line.size() - 1)) +
                                 "\", which the add-on drops"});
@@ -70,6 +67,18 @@ void CheckLine(const std::string& line, int number, std::vector<LineProblem>* ou
 }
 
 }  // namespace
+
+std::string ColourLineReadAsText(const std::string& line) {
+  if (line.empty()) return "";
+  const char* const readAs = ": read as a text line whose first character is a hidden marker, not as a colour";
+  if (IsHighLetter(static_cast<unsigned char>(line[0])))
+    return "begins with the letter \"" + standin::Cp1251ToUtf8(line.substr(0, 1)) + "\"" + readAs;
+  const size_t start = line.find_first_not_of(" \t");
+  if (start > 0 && start != std::string::npos && StartsColourLine(line[start]) &&
+      line.find('\t', start) != std::string::npos)
+    return std::string("begins with white space before a colour") + readAs;
+  return "";
+}
 
 std::vector<LineProblem> SurprisingLines(const std::vector<std::string>& lines) {
   std::vector<LineProblem> found;

@@ -8,6 +8,11 @@
 
 namespace palette {
 
+// Why a text line that a person may have meant as a colour is not one (it begins with a
+// letter that the add-on does not take for one, or with white space before a colour); empty
+// when the line is not such. `line` in code page 1251, the message UTF-8.
+std::string ColourLineReadAsText(const std::string& line);
+
 // `lines` are lines as the reader sees them after descrambling, in code page 1251; the
 // messages are UTF-8.
 std::vector<LineProblem> SurprisingLines(const std::vector<std::string>& lines);

@@ -9,6 +9,7 @@
 #include "common/WholeFile.h"
 #include "tools/palette/Commands.h"
 #include "tools/palette/Convert.h"
+#include "tools/palette/convert/TextEncoding.h"
 #include "tools/readerrun/CompiledInResources.h"
 
 #if defined(_WIN32)
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   app.set_version_flag("--version", "palette (Tintaro) " TINTARO_VERSION);
   app.allow_windows_style_options(false);  // "/x" is a path, not an option (subcommands copy this)
-  std::string in, out, from, to;
+  std::string in, out, from, to, encoding;
   bool json = false;
 
   CLI::App* encode = app.add_subcommand("encode", "Plain UTF-8 text to a colour file");
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
   convert->add_option("OUT", out, "palette to write: " + palette::FormatNames(false))->required();
   convert->add_option("--from", from, "the format of IN, instead of its extension");
   convert->add_option("--to", to, "the format of OUT, instead of its extension");
+  convert->add_option("--encoding", encoding,
+                      std::string("the text encoding of IN when it has no byte order mark: ") + palette::TextEncodingNames() +
+                          " (without it: UTF-8, or code page 1251 for text that is not UTF-8)");
 
   try {
     standin::Utf8Argv arguments(argc, argv);  // Windows: from the wide command line
@@ -66,7 +70,7 @@ int main(int argc, char** argv) {
   return standin::ReportingOutOfMemory(standin::OutOfMemoryMessage("palette", doing), palette::kExitUsage, std::cerr, [&] {
     if (encode->parsed()) return palette::RunEncode(in, out, std::cerr);
     if (decode->parsed()) return palette::RunDecode(in, out, std::cout, std::cerr);
-    if (convert->parsed()) return palette::RunConvert(in, out, from, to, std::cerr);
+    if (convert->parsed()) return palette::RunConvert(in, out, from, to, encoding, std::cerr);
 
     const readerrun::CompiledInResources resources;  // the alert texts
     return palette::RunRead(in, json, std::cout, std::cerr);

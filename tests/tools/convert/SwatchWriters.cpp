@@ -116,14 +116,17 @@ std::string ActFile(const std::vector<Rgb>& colours, bool withTrailer, uint16_t 
   return file.str();
 }
 
-std::string ZipFile(const std::vector<std::pair<std::string, std::string>>& members) {
+std::string ZipFile(const std::vector<std::pair<std::string, std::string>>& members, const char* password) {
   const testsupport::ScratchFolder folder("zip-fixture");
   const std::string path = (folder.path() / "fixture.zip").string();
   zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
   if (zip == nullptr) throw std::runtime_error("cannot create " + path);
   for (const auto& [name, contents] : members) {
-    if (zipOpenNewFileInZip64(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                              Z_DEFAULT_COMPRESSION, 1) != ZIP_OK ||
+    // Encryption seeds its header with the contents' checksum.
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(contents.data()), static_cast<uInt>(contents.size()));
+    if (zipOpenNewFileInZip3_64(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, password, crc,
+                                1) != ZIP_OK ||
         zipWriteInFileInZip(zip, contents.data(), static_cast<unsigned>(contents.size())) != ZIP_OK ||
         zipCloseFileInZip(zip) != ZIP_OK)
       throw std::runtime_error("cannot write " + name + " into " + path);

@@ -53,7 +53,8 @@ std::string RiffPalFile(const std::vector<Rgb>& colours, bool otherChunk = false
 // and the transparent index when `withTrailer`.
 std::string ActFile(const std::vector<Rgb>& colours, bool withTrailer, uint16_t transparent = 0xFFFF);
 
-// A zip archive of these members (name, contents), deflated, as bytes.
-std::string ZipFile(const std::vector<std::pair<std::string, std::string>>& members);
+// A zip archive of these members (name, contents), deflated, as bytes; encrypted with
+// `password` when one is given.
+std::string ZipFile(const std::vector<std::pair<std::string, std::string>>& members, const char* password = nullptr);
 
 }  // namespace converttest

@@ -37,9 +37,10 @@ class ConvertTest : public ::testing::Test {
     EXPECT_TRUE(static_cast<bool>(standin::ReadWholeFile(path, &bytes))) << path;
     return bytes;
   }
-  int Convert(const std::string& in, const std::string& out, const std::string& from = "", const std::string& to = "") {
+  int Convert(const std::string& in, const std::string& out, const std::string& from = "", const std::string& to = "",
+              const std::string& encoding = "") {
     err_.str("");
-    return palette::RunConvert(in, out, from, to, err_);
+    return palette::RunConvert(in, out, from, to, encoding, err_);
   }
   // The plain lines of a colour file.
   static std::vector<std::string> Decoded(const std::string& pal) {
@@ -54,6 +55,40 @@ class ConvertTest : public ::testing::Test {
 };
 
 std::string Truncated(const std::string& bytes, size_t drop) { return bytes.substr(0, bytes.size() - drop); }
+
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// A colour set whose one colour stands inside `depth` nested groups.
+std::string NestedKpl(int depth) {
+  return ZipFile({{"colorset.xml", "<Colorset>\n" + Repeated("<Group name=\"g\">", depth) +
+                                       "<ColorSetEntry name=\"Red\"><sRGB r=\"1\" g=\"0\" b=\"0\"/></ColorSetEntry>" +
+                                       Repeated("</Group>", depth) + "</Colorset>"}});
+}
+std::string NestedSbz(int depth) {
+  return ZipFile({{"swatchbook.xml", "<SwatchBook><materials><color><metadata><dc:identifier>r</dc:identifier></metadata>"
+                                     "<values model=\"RGB\">1 0 0</values></color></materials>\n<book>" +
+                                         Repeated("<group>", depth) + "<swatch material=\"r\"/>" +
+                                         Repeated("</group>", depth) + "</book></SwatchBook>"}});
+}
+std::string NestedAse(int depth) {
+  Bytes file;
+  file.Text("ASEF").U16(1).U16(0).U32(static_cast<uint32_t>(2 * depth + 1));
+  for (int i = 0; i < depth; ++i) file.U16(0xC001).U32(4).U16(1).U16(0);
+  file.U16(1).U32(22).U16(1).U16(0).Text("RGB ").F32(1).F32(0).F32(0).U16(2);
+  for (int i = 0; i < depth; ++i) file.U16(0xC002).U32(0);
+  return file.str();
+}
+
+// ASCII as UTF-16, little endian.
+std::string Utf16Le(const std::string& ascii) {
+  std::string out;
+  for (const char c : ascii) out += std::string(1, c) + '\0';
+  return out;
+}
 
 TEST_F(ConvertTest, DamagedInputExitsOneNamingThePlaceAndWritesNothing) {
   const std::string ase = AseFile({{"Red", "RGB ", {1, 0, 0}}, {"Blue", "RGB ", {0, 0, 1}}});
@@ -79,8 +114,8 @@ TEST_F(ConvertTest, DamagedInputExitsOneNamingThePlaceAndWritesNothing) {
       {"ase name past its block", "a.ase",
        Bytes().Text("ASEF").U16(1).U16(0).U32(1).U16(1).U32(4).U16(500).U16(0).str(), ": entry 1",
        "name of 500 characters runs past the end"},
-      {"ase fewer blocks than counted", "a.ase", Bytes().Text("ASEF").U16(1).U16(0).U32(3).str(), ": entry 1",
-       "block type needs 2 bytes, 0 left"},
+      {"ase without blocks though it counts some", "a.ase", Bytes().Text("ASEF").U16(1).U16(0).U32(3).str(), ": error",
+       "the file holds no colour"},
       {"ase unknown model", "a.ase",
        Bytes().Text("ASEF").U16(1).U16(0).U32(1).U16(1).U32(8).U16(1).U16(0).Text("XYZ ").str(), ": entry 1",
        "unknown colour model \"XYZ \""},
@@ -140,9 +175,10 @@ TEST_F(ConvertTest, DamagedInputExitsOneNamingThePlaceAndWritesNothing) {
       {"plplot cmap1 of the old kind", "a.pal", "2\n#5500ff 0 0\n#330000 100 0\n", ":2", "a PLplot cmap1 colour map"},
       {"json", "a.txt", "{\"colors\": [\"#ff0000\", \"#00ff00\"]}\n", ": error: not text (the palette tool's plain text)",
        "it looks like JSON, which palette convert does not read"},
-      {"utf-16", "a.txt", Bytes().U8(0xFF).U8(0xFE).U16le('R').U16le('e').U16le('d').U16le('\t').U16le('1').str(),
-       ": error", "it looks like UTF-16 text"},
-      {"utf-16 without a byte order mark", "a.csv", Bytes().U16('N').U16('a').U16('m').U16('e').U16(',').str(),
+      {"utf-16 decoded before it is read", "a.txt",
+       Bytes().U8(0xFF).U8(0xFE).U16le('R').U16le('e').U16le('d').U16le('\t').U16le('1').str(), ":1",
+       "without three numbers"},
+      {"utf-16 of a binary format's extension", "a.ase", Bytes().U16('N').U16('a').U16('m').U16('e').U16(',').str(),
        ": error", "UTF-16 text without a byte order mark"},
       {"html", "a.gpl", "<!DOCTYPE html>\n<html><body>GIMP Palette</body></html>\n", ": error", "an HTML page"},
       {"nes palette", "a.pal", std::string(64 * 3, '\0'), ": error", "a NES palette"},
@@ -151,6 +187,33 @@ TEST_F(ConvertTest, DamagedInputExitsOneNamingThePlaceAndWritesNothing) {
        "XML whose root element is <colors>"},
       {"zip of an unknown kind", "a.pal", ZipFile({{"palette.json", "{}"}}), ": error",
        "a zip archive holding neither swatchbook.xml nor colorset.xml"},
+      {"gpl without a colour", "a.gpl", "GIMP Palette\nName: Empty\n", ": error", "the file holds no colour"},
+      {"text without a colour line", "a.txt", "#Only a title\n#and a comment\n", ": error", "the file holds no colour"},
+      {"text colour line of two numbers", "a.txt", "Red\t1\t2\n", ":1", "without three numbers"},
+      {"gpl hexadecimal number", "a.gpl", "GIMP Palette\n0x10 0 0 Red\n", ":2", "without three numbers"},
+      {"gpl NaN", "a.gpl", "GIMP Palette\nnan 0 0 Red\n", ":2", "without three numbers"},
+      {"csv infinite number", "a.csv", "Name,R,G,B\nRed,inf,0,0\n", ":2", "\"inf\" is not a number"},
+      {"ase NaN", "a.ase", Bytes().Text("ASEF").U16(1).U16(0).U32(1).U16(1).U32(22).U16(1).U16(0).Text("RGB ")
+                              .U32(0x7FC00000).F32(0).F32(0).U16(2).str(),
+       ": entry 1", "colour value 1 is not a finite number"},
+      {"a NUL byte shown in the message", "a.gpl", std::string("GIMP Palette\n10 20 x\0y\n", 23), ":2",
+       "\"10 20 x\\0y\""},
+      {"xml document type", "a.xml",
+       "<?xml version=\"1.0\"?>\n<!DOCTYPE x [<!ENTITY lol \"lol\">]>\n<SCRIBUSCOLORS/>", ":2",
+       "document type declaration"},
+      {"xml undefined entity", "a.soc",
+       "<color-table>\n<color name=\"&lol9;\" color=\"#ff0000\"/></color-table>", ":2", "undefined entity \"&lol9;\""},
+      {"xml of an encoding palette does not read", "a.xml",
+       "<?xml version=\"1.0\" encoding=\"koi8-r\"?>\n<SCRIBUSCOLORS/>", ":1", "declares the encoding \"koi8-r\""},
+      {"encrypted zip member", "a.kpl", ZipFile({{"colorset.xml", "<Colorset/>"}}, "secret"), ":colorset.xml: error",
+       "encrypted"},
+      {"utf-16 without a byte order mark", "a.csv", Utf16Le("Name,R,G,B\nRed,1,2,3\n"), ": byte 0",
+       "UTF-16 without a byte order mark"},
+      {"utf-16 cut in a character", "a.csv", "\xFF\xFE" + Utf16Le("Name,R,G,B\nRed,1,2,3\n") + "x", ": byte 44",
+       "odd number of bytes"},
+      {"kpl groups nested too deep", "a.kpl", NestedKpl(65), ":colorset.xml:2", "groups nested more than 64 deep"},
+      {"sbz groups nested too deep", "a.sbz", NestedSbz(65), ":swatchbook.xml:2", "groups nested more than 64 deep"},
+      {"ase groups nested too deep", "a.ase", NestedAse(65), ": entry 65", "groups nested more than 64 deep"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -274,6 +337,116 @@ TEST_F(ConvertTest, WarningsNameTheInputAndItsLineOrEntry) {
   ASSERT_EQ(Convert(ase, Path("out.pal")), palette::kExitOk);
   EXPECT_NE(err_.str().find(ase + ": entry 1 (byte 12): warning: colour without a name is named \"Colour 1 #0000FF\""),
             std::string::npos) << err_.str();
+}
+
+// What a reader read otherwise than the file states, or passed over, is said with its place;
+// and each colour arrives, in a name code page 1251 holds.
+TEST_F(ConvertTest, InputReadOtherwiseThanStatedIsWarnedWithItsPlace) {
+  const std::string cp1251Csv = "Name,R,G,B\r\n\xCA\xF0\xE0\xF1\xED\xFB\xE9,255,0,0\r\n";  // "Красный"
+  struct Row {
+    const char* what;
+    const char* name;
+    std::string bytes;
+    const char* encoding;
+    const char* warning;  // a piece of the warnings after the file's name, or "" for none
+    const char* text;     // the plain text written
+  };
+  const Row rows[] = {
+      {"code page 1251 csv", "a.csv", cp1251Csv, "", ":2: warning: byte 0xCA is not UTF-8: the text is read as code page 1251",
+       "C Красный\t255\t0\t0\n"},
+      {"code page 1251 named", "a.csv", cp1251Csv, "cp1251", ":2: warning: name \"Красный\" does not begin",
+       "C Красный\t255\t0\t0\n"},
+      {"code page 1251 gpl", "a.gpl", "GIMP Palette\n# \xCF\xE0\xEB\xE8\xF2\xF0\xE0\n1 2 3 Blue\n", "",
+       ":2: warning: byte 0xCF is not UTF-8", "#Палитра \nBlue\t1\t2\t3\n"},
+      {"utf-16 little endian with its mark", "a.gpl", "\xFF\xFE" + Utf16Le("GIMP Palette\n1 2 3 Blue\n"), "", "",
+       "Blue\t1\t2\t3\n"},
+      {"utf-16 big endian with its mark", "a.csv",
+       "\xFE\xFF" + Bytes().Utf16("Name,R,G,B\nЖёлтый,255,255,0\n", false).str(), "",
+       ":2: warning: name \"Жёлтый\" does not begin", "C Жёлтый\t255\t255\t0\n"},
+      {"utf-16 named", "a.gpl", Utf16Le("GIMP Palette\n1 2 3 Blue\n"), "utf-16", "", "Blue\t1\t2\t3\n"},
+      {"utf-16 kde known by its signature once decoded", "a.colors",
+       "\xFF\xFE" + Utf16Le("KDE RGB Palette\n1 2 3 Blue\n"), "", "", "Blue\t1\t2\t3\n"},
+      {"utf-16 jasc named, under the extension it shares", "a.pal", Utf16Le("JASC-PAL\n0100\n1\n1 2 3\n"), "utf-16",
+       ":4: warning: colour without a name", "Colour 1 #010203\t1\t2\t3\n"},
+      {"code page 1251 kde", "a.colors", "KDE RGB Palette\n1 2 3 \xD1\xE8\xED\xE8\xE9\n", "",
+       ":2: warning: byte 0xD1 is not UTF-8", "C Синий\t1\t2\t3\n"},
+      {"code page 1251 paint.net title", "a.txt", ";paint.net Palette File\n;Palette Name: \xD1\xE8\xED\xE8\xE9\nFF010203\n",
+       "", ":2: warning: byte 0xD1 is not UTF-8", "#Синий \nColour 1 #010203\t1\t2\t3\n"},
+      {"colour table beginning with the bytes of a byte order mark", "a.act",
+       ActFile({{255, 254, 0}}, true), "", ": entry 1 (byte 0): warning: colour without a name", "Colour 1 #FFFE00\t255\t254\t0\n"},
+      {"xml declaring windows-1251", "a.soc",
+       "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<color-table>\n<color name=\"\xD1\xE8\xED\xE8\xE9\" "
+       "color=\"#0000ff\"/></color-table>",
+       "", ":3: warning: name \"Синий\" does not begin", "C Синий\t0\t0\t255\n"},
+      {"text colour line read as text", "a.txt", "Красный\t255\t0\t0\nBlue\t0\t0\t255\n", "",
+       ":1: warning: begins with the letter \"К\": read as a text line", "#расный 255 0 0\nBlue\t0\t0\t255\n"},
+      {"text colour line after white space", "a.txt", " Red\t255\t0\t0\nBlue\t0\t0\t255\n", "",
+       ":1: warning: begins with white space before a colour", "#Red 255 0 0\nBlue\t0\t0\t255\n"},
+      {"ase counting fewer blocks than it holds", "a.ase",
+       Bytes().Text("ASEF").U16(1).U16(0).U32(1).str() + AseFile({{"Red", "RGB ", {1, 0, 0}}, {"Blue", "RGB ", {0, 0, 1}}}).substr(12),
+       "", ": byte 8: warning: the header counts 1 blocks, the file holds 2: all of them are read",
+       "Red\t255\t0\t0\nBlue\t0\t0\t255\n"},
+      {"ase model in capitals", "a.ase", Bytes().Text("ASEF").U16(1).U16(0).U32(1).U16(1).U32(16).U16(2).Utf16("G")
+                                             .Text("GRAY").F32(1).U16(2).str(),
+       "", "", "G\t255\t255\t255\n"},
+      {"aco named section shorter than the first", "a.aco",
+       Bytes().U16(1).U16(2).U16(0).U16(65535).U16(0).U16(0).U16(0).U16(0).U16(0).U16(0).U16(65535).U16(0)
+           .U16(2).U16(1).U16(0).U16(65535).U16(0).U16(0).U16(0).U32(4).Utf16("Red").str(),
+       "", ": entry 2 (byte 14): warning: colour of the first section has no named copy: kept without a name",
+       "Red\t255\t0\t0\nColour 2 #0000FF\t0\t0\t255\n"},
+      {"aco sections of different values", "a.aco",
+       Bytes().U16(1).U16(1).U16(0).U16(0).U16(0).U16(65535).U16(0)
+           .U16(2).U16(1).U16(0).U16(65535).U16(0).U16(0).U16(0).U32(4).Utf16("Red").str(),
+       "", ": entry 1 (byte 18): warning: the two sections give colour 1 different values: the named section's is taken",
+       "Red\t255\t0\t0\n"},
+      {"kpl groups as prefixes", "a.kpl", NestedKpl(2), "", "", "g/g/Red\t255\t0\t0\n"},
+      {"kpl nested to the limit", "a.kpl", NestedKpl(64), "", "", "Red\t255\t0\t0\n"},
+      {"sbz nested to the limit", "a.sbz", NestedSbz(64), "", "", "r\t255\t0\t0\n"},
+      {"ase nested to the limit", "a.ase", NestedAse(64), "", ": entry 65 (byte 652): warning: colour without a name",
+       "Colour 1 #FF0000\t255\t0\t0\n"},
+      {"sbz colour outside the book", "a.sbz",
+       ZipFile({{"swatchbook.xml", "<SwatchBook><materials>\n<color><metadata><dc:identifier>r</dc:identifier></metadata>"
+                                   "<values model=\"rgb\">1 0 0</values></color>\n<color><metadata><dc:identifier>b"
+                                   "</dc:identifier></metadata><values model=\"RGB\">0 0 1</values></color>"
+                                   "</materials><book><swatch material=\"b\"/></book></SwatchBook>"}}),
+       "", ":swatchbook.xml:2: warning: colour \"r\" is in no swatch of the book: written after the book's colours",
+       "b\t0\t0\t255\nr\t255\t0\t0\n"},
+      {"exact repeat", "a.gpl", "GIMP Palette\n1 2 3 Untitled\n1 2 3 Untitled\n1 2 4 Untitled\n", "",
+       ":3: warning: colour \"Untitled\" 1 2 3 repeats the one at line 2 exactly: written once",
+       "Untitled\t1\t2\t3\nUntitled (2)\t1\t2\t4\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const std::string in = Write(row.name, row.bytes);
+    ASSERT_EQ(Convert(in, Path("out.txt"), "", "", row.encoding), palette::kExitOk) << err_.str();
+    if (!std::string(row.encoding).empty()) {
+      EXPECT_EQ(err_.str().find("not UTF-8"), std::string::npos) << err_.str();
+    }
+    if (std::string(row.warning).empty())
+      EXPECT_EQ(err_.str(), "");
+    else
+      EXPECT_NE(err_.str().find(in + row.warning), std::string::npos) << err_.str();
+    EXPECT_EQ(Contents(Path("out.txt")), row.text);
+  }
+}
+
+TEST_F(ConvertTest, AnUnknownEncodingIsAUsageError) {
+  const std::string gpl = Write("in.gpl", "GIMP Palette\n1 2 3 A\n");
+  EXPECT_EQ(Convert(gpl, Path("out.pal"), "", "", "koi8-r"), palette::kExitUsage);
+  EXPECT_NE(err_.str().find("unknown encoding \"koi8-r\" (--encoding takes utf-8, cp1251, utf-16)"), std::string::npos)
+      << err_.str();
+  EXPECT_FALSE(fs::exists(Path("out.pal")));
+}
+
+TEST_F(ConvertTest, TextThatIsNotTheUtf8ItIsSaidToBeIsRefused) {
+  const std::string csv = Write("in.csv", "Name,R,G,B\n\xCA,1,2,3\n");
+  EXPECT_EQ(Convert(csv, Path("out.pal"), "", "", "utf-8"), palette::kExitRefused);
+  EXPECT_NE(err_.str().find(csv + ":2: error: byte 0xCA is not UTF-8, which --encoding says the text is"), std::string::npos)
+      << err_.str();
+  const std::string marked = Write("marked.csv", "\xEF\xBB\xBFName,R,G,B\n\xCA,1,2,3\n");
+  EXPECT_EQ(Convert(marked, Path("out.pal")), palette::kExitRefused);
+  EXPECT_NE(err_.str().find(marked + ":2: error: byte 0xCA is not UTF-8, which its byte order mark says"), std::string::npos)
+      << err_.str();
 }
 
 TEST_F(ConvertTest, ColourFileToEachWritableFormatAndBackKeepsTheColours) {

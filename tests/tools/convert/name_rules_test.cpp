@@ -12,8 +12,8 @@ using palette::RgbColour;
 using palette::RgbPalette;
 using palette::Warning;
 
-RgbColour Colour(const std::string& name, int line) {
-  RgbColour colour{name, 1, 2, 3, {}};
+RgbColour Colour(const std::string& name, int line, int blue = 3) {
+  RgbColour colour{name, 1, 2, blue, {}, ""};
   colour.where.line = line;
   return colour;
 }
@@ -44,6 +44,9 @@ TEST(NameRules, EachRuleChangesTheNameAndWarnsWithTheLine) {
       {"Tab\tinside", "Tab inside", "control characters in the name are written as spaces"},
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234", "of 36 characters is cut to"},
       {"XЁш", "XЁ ш", "cannot be stored as it is"},  // Ё then ш scramble to a CR
+      {"Pre\u0301 verte\u0301", "Pre verte", "é → e"},  // decomposed: composed first
+      {"Re\u200Bd\u2060 Ro\u200Dse\uFE0F", "Red Rose", ""},  // zero-width characters, a variation selector
+      {"\uFF32\uFF45\uFF44 \uFF11", "Red 1", "Ｒ → R, ｅ → e, ｄ → d, １ → 1"},
   };
   RgbPalette palette;
   for (const Row& row : rows) palette.colours.push_back(Colour(row.name, static_cast<int>(palette.colours.size() + 1)));
@@ -68,18 +71,64 @@ TEST(NameRules, EqualNamesAndNamesEqualAfterTheCutBecomeDistinct) {
   RgbPalette palette;
   for (const char* name : {"Red", "red", "Red", "A name that is longer than 31 chars, one", "A name that is longer than 31 chars, two",
                            "Red (2)"})
-    palette.colours.push_back(Colour(name, static_cast<int>(palette.colours.size() + 1)));
+    palette.colours.push_back(Colour(name, static_cast<int>(palette.colours.size() + 1),
+                                     static_cast<int>(palette.colours.size())));  // no two alike
   std::vector<Warning> warnings;
   const std::vector<std::string> lines = palette::AddonLines(palette, &warnings);
-  const std::vector<std::string> expected = {"Red\t1\t2\t3",
-                                             "red (2)\t1\t2\t3",
-                                             "Red (3)\t1\t2\t3",
+  const std::vector<std::string> expected = {"Red\t1\t2\t0",
+                                             "red (2)\t1\t2\t1",
+                                             "Red (3)\t1\t2\t2",
                                              "A name that is longer than 31 c\t1\t2\t3",
-                                             "A name that is longer than (2)\t1\t2\t3",
-                                             "Red (2) (2)\t1\t2\t3"};
+                                             "A name that is longer than (2)\t1\t2\t4",
+                                             "Red (2) (2)\t1\t2\t5"};
   EXPECT_EQ(lines, expected);
   EXPECT_NE(Joined(warnings).find("2: name \"red\" is already that of the colour at line 1"), std::string::npos)
       << Joined(warnings);
+}
+
+// Case in code page 1251 is Cyrillic case too; a number of more digits takes more room.
+TEST(NameRules, NamesEqualButForCyrillicCaseAndManyEqualNamesAreNumbered) {
+  RgbPalette palette;
+  palette.colours.push_back(Colour("Белый", 1, 0));
+  palette.colours.push_back(Colour("БЕЛЫЙ", 2, 1));
+  const std::string thirty(30, 'x');
+  for (int i = 0; i < 11; ++i) palette.colours.push_back(Colour(thirty, 3 + i, 2 + i));
+  std::vector<Warning> warnings;
+  const std::vector<std::string> lines = palette::AddonLines(palette, &warnings);
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[1], "C БЕЛЫЙ (2)\t1\t2\t1");
+  EXPECT_EQ(lines[2], thirty + "\t1\t2\t2");
+  EXPECT_EQ(lines[3], std::string(27, 'x') + " (2)\t1\t2\t3");
+  EXPECT_EQ(lines[10], std::string(27, 'x') + " (9)\t1\t2\t10");
+  EXPECT_EQ(lines[11], std::string(26, 'x') + " (10)\t1\t2\t11");
+  EXPECT_EQ(lines[12], std::string(26, 'x') + " (11)\t1\t2\t12");
+}
+
+TEST(NameRules, AGroupsNameGoesBeforeTheNameWhereBothFit) {
+  RgbPalette palette;
+  palette.colours.push_back(Colour("Red", 1));
+  palette.colours.back().group = "Reds";
+  palette.colours.push_back(Colour("Red", 2, 4));
+  palette.colours.back().group = "A group of a name too long to go before";
+  palette.colours.push_back(Colour("Dark", 3, 5));
+  palette.colours.back().group = "Reds/Нижний";
+  std::vector<Warning> warnings;
+  const std::vector<std::string> lines = palette::AddonLines(palette, &warnings);
+  const std::vector<std::string> expected = {"Reds/Red\t1\t2\t3", "Red\t1\t2\t4", "Reds/Нижний/Dark\t1\t2\t5"};
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(NameRules, AColourOfTheSameNameAndValueAsAnEarlierOneIsWrittenOnce) {
+  RgbPalette palette;
+  for (const int blue : {3, 3, 4, 3}) palette.colours.push_back(Colour("Untitled", static_cast<int>(palette.colours.size() + 1), blue));
+  palette.colours.push_back(Colour("untitled", 5));
+  std::vector<Warning> warnings;
+  const std::vector<std::string> lines = palette::AddonLines(palette, &warnings);
+  const std::vector<std::string> expected = {"Untitled\t1\t2\t3", "Untitled (2)\t1\t2\t4", "untitled (3)\t1\t2\t3"};
+  EXPECT_EQ(lines, expected);
+  const std::string all = Joined(warnings);
+  EXPECT_NE(all.find("2: colour \"Untitled\" 1 2 3 repeats the one at line 1 exactly: written once"), std::string::npos) << all;
+  EXPECT_NE(all.find("4: colour \"Untitled\" 1 2 3 repeats the one at line 1 exactly"), std::string::npos) << all;
 }
 
 TEST(NameRules, TitleAndCommentsBecomeTheInformationTextWithinItsSize) {

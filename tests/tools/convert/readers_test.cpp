@@ -26,6 +26,7 @@ struct Expected {
   std::vector<double> c;
   int line;   // or 0
   int entry;  // or 0
+  std::string group = "";
 };
 
 struct Case {
@@ -76,11 +77,11 @@ std::vector<Case> Cases() {
                 {"Lab", "LAB ", {0.5f, 10, -20}}, {"Grey", "Gray", {0.25f}}, {"Жёлтый", "RGB ", {1, 1, 0}}},
                "Group"),
        "", {},
-       {{"Red", ColourModel::Rgb, {1, 0, 0}, 0, 2},
-        {"Ink", ColourModel::Cmyk, {0.1, 0.2, 0.3, 0.4}, 0, 3},
-        {"Lab", ColourModel::Lab, {50, 10, -20}, 0, 4},
-        {"Grey", ColourModel::Grey, {0.25}, 0, 5},
-        {"Жёлтый", ColourModel::Rgb, {1, 1, 0}, 0, 6}}},
+       {{"Red", ColourModel::Rgb, {1, 0, 0}, 0, 2, "Group"},
+        {"Ink", ColourModel::Cmyk, {0.1, 0.2, 0.3, 0.4}, 0, 3, "Group"},
+        {"Lab", ColourModel::Lab, {50, 10, -20}, 0, 4, "Group"},
+        {"Grey", ColourModel::Grey, {0.25}, 0, 5, "Group"},
+        {"Жёлтый", ColourModel::Rgb, {1, 1, 0}, 0, 6, "Group"}}},
       {"aco versions 1 and 2", palette::ReadAco,
        AcoFile({{"Red", 0, {65535, 0, 0, 0}},
                 {"Hue", 1, {32768, 65535, 65535, 0}},
@@ -125,8 +126,8 @@ std::vector<Case> Cases() {
       {"kpl with a group", palette::ReadKpl,
        ZipFile({{"mimetype", "application/x-krita-palette"}, {"colorset.xml", kColorSet}}), "Kit", {"For tests"},
        {{"Red", ColourModel::Rgb, {1, 0, 0}, 3, 0},
-        {"Lab one", ColourModel::Lab, {60, -5, 7}, 5, 0},
-        {"Ink", ColourModel::Cmyk, {0, 1, 0, 0.2}, 6, 0},
+        {"Lab one", ColourModel::Lab, {60, -5, 7}, 5, 0, "More"},
+        {"Ink", ColourModel::Cmyk, {0, 1, 0, 0.2}, 6, 0, "More"},
         {"Grey", ColourModel::Grey, {0.5}, 8, 0}}},
       {"csv with quotes and a BOM", palette::ReadCsv,
        "\xEF\xBB\xBF" "Code,Name,Red,Green,Blue\r\n1,\"Dark, \"\"deep\"\" red\",128,0,0\r\n\r\n2,Plain,0,0.5,255\r\n", "", {},
@@ -176,7 +177,7 @@ const palette::PaletteFormat& FormatReadBy(palette::PaletteReader read) {
 TEST(ConvertReaders, EachFormatGivesItsColoursTitleAndComments) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.what);
-    const SourcePalette palette = c.read(c.bytes);
+    const SourcePalette palette = c.read(c.bytes, palette::TextEncoding::Automatic);
     EXPECT_EQ(palette.title, c.title);
     EXPECT_EQ(palette.comments, c.comments);
     ASSERT_EQ(palette.colours.size(), c.colours.size());
@@ -188,6 +189,7 @@ TEST(ConvertReaders, EachFormatGivesItsColoursTitleAndComments) {
       for (size_t k = 0; k < c.colours[i].c.size(); ++k) EXPECT_NEAR(read.value.c[k], c.colours[i].c[k], 1e-6) << k;
       EXPECT_EQ(read.where.line, c.colours[i].line);
       EXPECT_EQ(read.where.entry, c.colours[i].entry);
+      EXPECT_EQ(read.group, c.colours[i].group);
     }
   }
 }

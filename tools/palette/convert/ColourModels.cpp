@@ -92,15 +92,17 @@ Srgb8 ToSrgb8(const ColourValue& value) {
   return out;
 }
 
-RgbPalette ToRgbPalette(const SourcePalette& source, std::vector<Warning>* warnings) {
-  RgbPalette rgb{source.title, source.comments, {}};
-  for (const SourceColour& colour : source.colours) {
+RgbPalette ToRgbPalette(SourcePalette source, std::vector<Warning>* warnings) {
+  RgbPalette rgb{std::move(source.title), std::move(source.comments), {}};
+  rgb.colours.reserve(source.colours.size());
+  for (SourceColour& colour : source.colours) {
     const Srgb8 value = ToSrgb8(colour.value);
     if (value.clamped)
-      warnings->push_back({colour.where, "colour \"" + colour.name + "\" lies outside sRGB: clamped to " +
+      warnings->push_back({colour.where, "colour \"" + Shown(colour.name) + "\" lies outside sRGB: clamped to " +
                                              std::to_string(value.r) + " " + std::to_string(value.g) + " " +
                                              std::to_string(value.b)});
-    rgb.colours.push_back({colour.name, value.r, value.g, value.b, colour.where});
+    rgb.colours.push_back({std::move(colour.name), value.r, value.g, value.b, std::move(colour.where),
+                           std::move(colour.group)});
   }
   return rgb;
 }

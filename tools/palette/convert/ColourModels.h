@@ -16,8 +16,9 @@ struct Srgb8 {
 // Each channel rounded to nearest.
 Srgb8 ToSrgb8(const ColourValue& value);
 
-// Every colour of `source` in sRGB, with a warning naming each colour that was clamped.
-RgbPalette ToRgbPalette(const SourcePalette& source, std::vector<Warning>* warnings);
+// Every colour of `source` in sRGB, with a warning naming each colour that was clamped. The
+// names move over: pass the source in with std::move when it is not needed after.
+RgbPalette ToRgbPalette(SourcePalette source, std::vector<Warning>* warnings);
 
 // CIE Lab (D50) of an sRGB colour, for checking readers against their sources.
 void Srgb8ToLab(int r, int g, int b, double lab[3]);

@@ -9,7 +9,8 @@ namespace palette {
 
 class FormatError : public std::runtime_error {
  public:
-  FormatError(const Where& where, const std::string& what) : std::runtime_error(what), where_(where) {}
+  // A NUL byte of the input quoted in `what` is kept as "\0": what() is a C string.
+  FormatError(const Where& where, const std::string& what) : std::runtime_error(Printable(what)), where_(where) {}
   const Where& where() const { return where_; }
 
  private:

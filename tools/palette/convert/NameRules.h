@@ -2,6 +2,7 @@
 // names and for the information text, each change reported as a Warning. The README's
 // "Converting palettes" section describes the same rules for users.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,11 @@ constexpr size_t kDialogColours = 32767; // what the dialog shows
 constexpr const char* kNamePrefix = "C ";
 
 // The lines of a colour file for `palette` (UTF-8, each storable): the title and then the
-// comments as text lines, then one colour line per colour, in order.
+// comments as text lines, then one colour line per colour, in order, each handed to `line`
+// as it is made.
+void AddonLines(const RgbPalette& palette, std::vector<Warning>* warnings,
+                const std::function<void(const std::string&)>& line);
+// The same lines gathered.
 std::vector<std::string> AddonLines(const RgbPalette& palette, std::vector<Warning>* warnings);
 
 }  // namespace palette

@@ -1,4 +1,5 @@
-// How a place in an input file is written at the start of a message.
+// How a place in an input file is written at the start of a message, how much of a text a
+// message shows, and the paths of groups.
 #include "tools/palette/convert/Palette.h"
 
 namespace palette {
@@ -14,6 +15,31 @@ std::string Describe(const std::string& file, const Where& where) {
   }
   if (where.offset >= 0) return text + ": byte " + std::to_string(where.offset);
   return text;
+}
+
+std::string GroupPath(const std::string& outer, const std::string& name) {
+  if (name.empty()) return outer;
+  return outer.empty() ? name : outer + "/" + name;
+}
+
+std::string Printable(const std::string& message) {
+  std::string text;
+  text.reserve(message.size());
+  for (const char c : message) {
+    if (c == '\0')
+      text += "\\0";
+    else
+      text += c;
+  }
+  return text;
+}
+
+std::string Shown(const std::string& utf8) {
+  constexpr size_t kShownCharacters = 40;
+  size_t end = 0;
+  for (size_t characters = 0; end < utf8.size() && characters < kShownCharacters; ++characters)
+    for (++end; end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80;) ++end;
+  return end < utf8.size() ? utf8.substr(0, end) + "…" : utf8;
 }
 
 }  // namespace palette

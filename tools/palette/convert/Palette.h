@@ -37,16 +37,24 @@ struct Where {
   long long offset = -1;
 };
 
+// Something the conversion changed, said on standard error with where it happened.
+struct Warning {
+  Where where;
+  std::string message;
+};
+
 struct SourceColour {
   std::string name;  // UTF-8, as the file has it; empty when the file gives none
   ColourValue value;
   Where where;
+  std::string group;  // UTF-8, the names of the groups it stands in joined by "/"; empty outside any
 };
 
 struct SourcePalette {
   std::string title;                  // UTF-8, may be empty
   std::vector<std::string> comments;  // UTF-8, one entry per line of comment
   std::vector<SourceColour> colours;
+  std::vector<Warning> warnings;      // what the reader passed over or read otherwise than stated
 };
 
 // An sRGB colour of 0..255 channels, what every writer takes.
@@ -54,6 +62,7 @@ struct RgbColour {
   std::string name;  // UTF-8
   int r = 0, g = 0, b = 0;
   Where where;
+  std::string group;
 };
 
 struct RgbPalette {
@@ -62,13 +71,19 @@ struct RgbPalette {
   std::vector<RgbColour> colours;
 };
 
-// Something the conversion changed, said on standard error with where it happened.
-struct Warning {
-  Where where;
-  std::string message;
-};
+// Groups nested deeper are refused: no palette tool nests them so, and no name could hold the
+// path of their names.
+constexpr size_t kMaxGroupDepth = 64;
+// The path of a group's colours: the enclosing group's path, "/", the group's own name.
+std::string GroupPath(const std::string& outer, const std::string& name);
 
 // "FILE:LINE", "FILE:MEMBER:LINE", "FILE: entry N", "FILE: byte N", as messages begin.
 std::string Describe(const std::string& file, const Where& where);
+// The message with each NUL byte written "\0": quoted from the input, it would end the
+// message early wherever it is handled as a C string or shown on a terminal.
+std::string Printable(const std::string& message);
+// What a message shows of a name or text (UTF-8): its first 40 characters and "…" after
+// them, since a file may hold a name of megabytes.
+std::string Shown(const std::string& utf8);
 
 }  // namespace palette

@@ -1,10 +1,23 @@
-// Trimming, first lines and channel lines.
+// Decoded lines, trimming, first lines and channel lines.
 #include "tools/palette/convert/TextLines.h"
 
+#include "tools/palette/LineCodec.h"
 #include "tools/palette/convert/FormatError.h"
 #include "tools/palette/convert/TextValues.h"
 
 namespace palette {
+
+std::vector<std::string> DecodedLines(const std::string& bytes, TextEncoding encoding, std::vector<Warning>* warnings) {
+  return SplitPlainText(DecodeText(bytes, encoding, warnings));
+}
+
+std::vector<std::string> SignedLines(const std::string& bytes, TextEncoding encoding, const std::string& signature,
+                                     const std::string& what, std::vector<Warning>* warnings) {
+  std::vector<std::string> lines = DecodedLines(bytes, encoding, warnings);
+  if (lines.empty() || TrimmedRight(lines[0]) != signature)
+    throw FormatError(AtLine(1), "not a " + what + ": the first line is not \"" + signature + "\"");
+  return lines;
+}
 
 std::string TrimmedRight(std::string text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.pop_back();
@@ -37,14 +50,19 @@ void RequireCount(int countLine, size_t counted, size_t found) {
 }
 
 bool ParseChannelLine(const std::string& line, ChannelLine* parsed) {
+  // Scanned by hand: a palette of many colours spends much of its reading here.
+  const auto blank = [&line](size_t at) { return line[at] == ' ' || line[at] == '\t'; };
   size_t at = 0;
+  std::string number;
   for (double& channel : parsed->rgb) {
-    const size_t start = line.find_first_not_of(" \t", at);
-    const size_t end = start == std::string::npos ? std::string::npos : line.find_first_of(" \t", start);
-    if (start == std::string::npos || !ParseNumber(line.substr(start, end - start), &channel)) return false;
-    at = end == std::string::npos ? line.size() : end;
+    while (at < line.size() && blank(at)) ++at;
+    const size_t start = at;
+    while (at < line.size() && !blank(at)) ++at;
+    number.assign(line, start, at - start);
+    if (start == at || !ParseNumber(number, &channel)) return false;
   }
-  parsed->rest = AfterBlank(line.substr(at));
+  while (at < line.size() && blank(at)) ++at;
+  parsed->rest.assign(line, at, std::string::npos);
   return true;
 }
 

@@ -1,10 +1,22 @@
-// The line-level pieces that the line-based palette formats share: trimming, the first line
-// as a signature, and the "R G B name" lines of the GIMP, KDE and JASC palettes.
+// The line-level pieces that the line-based palette formats share: decoding into lines,
+// trimming, the first line as a signature, and the "R G B name" lines of the GIMP, KDE and JASC palettes.
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
+
+#include "tools/palette/convert/Palette.h"
+#include "tools/palette/convert/TextEncoding.h"
 
 namespace palette {
+
+// A text palette's lines, its bytes decoded as TextEncoding.h says (the decoding's warning
+// goes to `warnings`).
+std::vector<std::string> DecodedLines(const std::string& bytes, TextEncoding encoding, std::vector<Warning>* warnings);
+// The same for a format whose first line is its signature: a FormatError naming the format
+// (`what`) when the first line is another.
+std::vector<std::string> SignedLines(const std::string& bytes, TextEncoding encoding, const std::string& signature,
+                                     const std::string& what, std::vector<Warning>* warnings);
 
 // The text without the white space (and the CR of a CR LF) at its end.
 std::string TrimmedRight(std::string text);

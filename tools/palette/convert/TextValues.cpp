@@ -1,6 +1,8 @@
 // Strict parsing of numbers and hex colours.
 #include "tools/palette/convert/TextValues.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,6 +16,26 @@ int HexDigit(char c) {
   return -1;
 }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A sign, digits with at most one decimal point, and an exponent: strtod alone would also
+// take hexadecimal ("0x10"), "inf" and "nan", which no palette means.
+bool IsDecimal(const std::string& text) {
+  size_t i = 0, digits = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  for (; i < text.size() && IsDigit(text[i]); ++i) ++digits;
+  if (i < text.size() && text[i] == '.')
+    for (++i; i < text.size() && IsDigit(text[i]); ++i) ++digits;
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const size_t start = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    if (i == start) return false;
+  }
+  return i == text.size();
+}
 }  // namespace
 
 bool ParseNumber(const std::string& text, double* value) {
@@ -21,7 +43,18 @@ bool ParseNumber(const std::string& text, double* value) {
   while (start < end && IsBlank(text[start])) ++start;
   while (end > start && IsBlank(text[end - 1])) --end;
   if (start == end) return false;
+  // Whole numbers of a few digits, as nearly every file writes its channels, are exactly the
+  // double strtod would give; the rest go through strtod.
+  constexpr size_t kExactDigits = 9;
+  if (end - start <= kExactDigits && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start),
+                                                 text.begin() + static_cast<std::ptrdiff_t>(end), IsDigit)) {
+    long whole = 0;
+    for (size_t i = start; i < end; ++i) whole = whole * 10 + (text[i] - '0');
+    *value = static_cast<double>(whole);
+    return true;
+  }
   const std::string number = text.substr(start, end - start);
+  if (!IsDecimal(number)) return false;
   char* stop = nullptr;
   const double parsed = std::strtod(number.c_str(), &stop);
   if (stop != number.c_str() + number.size() || !std::isfinite(parsed)) return false;
@@ -45,6 +78,12 @@ bool ParseHexRgb(const std::string& text, int rgb[3]) {
 
 std::string WithoutBom(const std::string& text) {
   return text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text;
+}
+
+bool SameWord(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
 std::vector<std::string> SplitBlank(const std::string& text) {

@@ -84,9 +84,11 @@ std::string ReadZipMember(const std::string& archive, const std::string& member,
   if (unzLocateFile(zip.handle, member.c_str(), 1) != UNZ_OK)
     throw FormatError(whole, "the zip archive holds no " + member);
   unz_file_info64 info;
-  if (unzGetCurrentFileInfo64(zip.handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-      unzOpenCurrentFile(zip.handle) != UNZ_OK)
+  if (unzGetCurrentFileInfo64(zip.handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
     throw FormatError(inMember, "damaged zip member");
+  // Bit 0 of the general purpose flags: without the password the member inflates to noise.
+  if ((info.flag & 1) != 0) throw FormatError(inMember, "the zip member is encrypted: palette reads archives without a password only");
+  if (unzOpenCurrentFile(zip.handle) != UNZ_OK) throw FormatError(inMember, "damaged zip member");
   std::string bytes;
   char chunk[16384];
   for (;;) {

@@ -1,5 +1,5 @@
 // One member of a zip archive held in memory, through minizip over zlib. A damaged archive,
-// a missing member and a member larger than the limit are FormatErrors; the limit counts the
+// a missing member, an encrypted one and a member larger than the limit are FormatErrors; the limit counts the
 // bytes actually inflated, so that a member claiming a small size cannot inflate past it.
 #pragma once
 #include <string>

@@ -1,7 +1,10 @@
 // Adobe Color swatches (.aco): one or two sections, each a version, a count and that many
 // colours of a colour space and four 16-bit components. Version 1 has no names; version 2,
-// which Photoshop writes after a version 1 section, adds a UTF-16 name to each colour. All
-// numbers big-endian.
+// which Photoshop writes after a version 1 section, adds a UTF-16 name to each colour; where
+// the two sections disagree the named one is taken and the unnamed colours it lacks are kept,
+// each said. All numbers big-endian.
+#include <algorithm>
+
 #include "tools/palette/convert/ByteCursor.h"
 #include "tools/palette/formats/Formats.h"
 
@@ -86,7 +89,7 @@ bool IsAco(const std::string& bytes) {
   return bytes.size() == end || bytes.size() == end + 1 || (bytes.size() >= end + 2 && word(end) == 2);
 }
 
-SourcePalette ReadAco(const std::string& bytes) {
+SourcePalette ReadAco(const std::string& bytes, TextEncoding) {
   ByteCursor cursor(bytes);
   uint16_t version = cursor.U16("version");
   if (version != 1 && version != 2)
@@ -94,10 +97,29 @@ SourcePalette ReadAco(const std::string& bytes) {
   SourcePalette palette;
   palette.colours = ReadSection(&cursor, version);
   if (version == 1 && cursor.left() > 1) {  // Photoshop 5 left one stray byte after some
-    // The named copy of the same colours.
+    // The named copy of the same colours, which is taken where the two agree.
+    const size_t second = cursor.offset();
     version = cursor.U16("version of the second section");
     if (version != 2) cursor.Fail("the section after version 1 is version " + std::to_string(version) + ", not 2");
+    std::vector<SourceColour> unnamed = std::move(palette.colours);
     palette.colours = ReadSection(&cursor, version);
+    if (palette.colours.size() != unnamed.size())
+      palette.warnings.push_back({AtOffset(static_cast<long long>(second)),
+                                  "the named section holds " + std::to_string(palette.colours.size()) +
+                                      " colours, the section before it " + std::to_string(unnamed.size()) +
+                                      ": every colour of both is kept"});
+    for (size_t i = 0; i < unnamed.size(); ++i) {
+      if (i >= palette.colours.size()) {
+        palette.warnings.push_back({unnamed[i].where, "colour of the first section has no named copy: kept without a name"});
+        palette.colours.push_back(unnamed[i]);
+        continue;
+      }
+      const ColourValue& a = unnamed[i].value;
+      const ColourValue& b = palette.colours[i].value;
+      if (a.model != b.model || !std::equal(a.c, a.c + 4, b.c))
+        palette.warnings.push_back({palette.colours[i].where, "the two sections give colour " + std::to_string(i + 1) +
+                                                                  " different values: the named section's is taken"});
+    }
   }
   return palette;
 }

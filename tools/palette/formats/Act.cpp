@@ -32,7 +32,7 @@ bool IsAct(const std::string& bytes) {
          (bytes.size() == kTableSize + kTrailerSize && TrailerFits(Word(bytes, kTableSize), Word(bytes, kTableSize + 2)));
 }
 
-SourcePalette ReadAct(const std::string& bytes) {
+SourcePalette ReadAct(const std::string& bytes, TextEncoding) {
   if (bytes.size() != kTableSize && bytes.size() != kTableSize + kTrailerSize)
     throw FormatError(AtOffset(0), "an Adobe colour table is 768 or 772 bytes long, this file " +
                                        std::to_string(bytes.size()));

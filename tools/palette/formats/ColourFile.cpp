@@ -26,7 +26,7 @@ bool IsColourFile(const std::string& bytes) {
   return outcome.result == ParseOk && !outcome.colours.empty();
 }
 
-SourcePalette ReadColourFile(const std::string& bytes) {
+SourcePalette ReadColourFile(const std::string& bytes, TextEncoding) {
   std::vector<std::string> lines;
   std::vector<LineProblem> problems;
   if (!DecodePalette(bytes, &lines, &problems)) throw FormatError(AtLine(problems[0].line), problems[0].message);
@@ -34,11 +34,13 @@ SourcePalette ReadColourFile(const std::string& bytes) {
 }
 
 std::string WriteColourFile(const RgbPalette& palette, std::vector<Warning>* warnings) {
-  std::string bytes;
-  std::vector<LineProblem> problems;
-  if (!EncodePalette(AddonLines(palette, warnings), &bytes, &problems))
-    throw std::logic_error("the name rules let through a line that cannot be stored: " + problems[0].message);
-  return bytes;
+  PaletteEncoder encoder;
+  AddonLines(palette, warnings, [&encoder](const std::string& line) {
+    std::string problem;
+    if (!encoder.Add(line, &problem))
+      throw std::logic_error("the name rules let through a line that cannot be stored: " + problem);
+  });
+  return std::move(encoder.bytes());
 }
 
 }  // namespace palette

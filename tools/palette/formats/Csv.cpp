@@ -111,8 +111,9 @@ bool IsTable(const std::string& bytes, char separator) {
   }
 }
 
-SourcePalette ReadTable(const std::string& bytes, char separator) {
-  const std::string text = WithoutBom(bytes);
+SourcePalette ReadTable(const std::string& bytes, TextEncoding encoding, char separator) {
+  SourcePalette palette;
+  const std::string text = DecodeText(bytes, encoding, &palette.warnings);
   const std::vector<Row> rows = SplitRows(text, Separator(text, separator));
   if (rows.empty()) throw FormatError(AtLine(1), "no header row");
   const Columns columns(rows[0].fields);
@@ -122,7 +123,6 @@ SourcePalette ReadTable(const std::string& bytes, char separator) {
   const bool channels = columns.channels;
   if (!columns.usable())
     throw FormatError(AtLine(rows[0].line), "the header row names no name column, or neither R, G, B nor a hex column");
-  SourcePalette palette;
   for (size_t i = 1; i < rows.size(); ++i) {
     const Row& row = rows[i];
     auto field = [&row](int column) -> std::string {
@@ -142,7 +142,7 @@ SourcePalette ReadTable(const std::string& bytes, char separator) {
       if (!ParseHexRgb(code, bytes3)) throw FormatError(AtLine(row.line), "\"" + code + "\" is not #rrggbb");
       for (int c = 0; c < 3; ++c) value[c] = bytes3[c];
     }
-    palette.colours.push_back({field(name), Rgb255(value[0], value[1], value[2]), AtLine(row.line)});
+    palette.colours.push_back({field(name), Rgb255(value[0], value[1], value[2]), AtLine(row.line), ""});
   }
   return palette;
 }
@@ -160,8 +160,8 @@ std::string CsvField(const std::string& text) {
 
 bool IsCsv(const std::string& bytes) { return IsTable(bytes, ','); }
 bool IsTsv(const std::string& bytes) { return IsTable(bytes, '\t'); }
-SourcePalette ReadCsv(const std::string& bytes) { return ReadTable(bytes, ','); }
-SourcePalette ReadTsv(const std::string& bytes) { return ReadTable(bytes, '\t'); }
+SourcePalette ReadCsv(const std::string& bytes, TextEncoding encoding) { return ReadTable(bytes, encoding, ','); }
+SourcePalette ReadTsv(const std::string& bytes, TextEncoding encoding) { return ReadTable(bytes, encoding, '\t'); }
 
 std::string WriteCsv(const RgbPalette& palette, std::vector<Warning>*) {
   // The byte order mark makes spreadsheet programs read the names as UTF-8.

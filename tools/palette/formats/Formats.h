@@ -1,15 +1,17 @@
 // The palette formats `palette convert` knows: each reader turns a file's bytes into a
-// SourcePalette or throws a FormatError saying where the file is not what it claims; each
+// SourcePalette or throws a FormatError saying where the file is not what it claims; a text
+// reader decodes the bytes as the encoding says (TextEncoding.h), the others pass it by. Each
 // writer turns an RgbPalette into a file's bytes. One .cpp file per format.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "tools/palette/convert/Palette.h"
+#include "tools/palette/convert/TextEncoding.h"
 
 namespace palette {
 
-using PaletteReader = SourcePalette (*)(const std::string& bytes);
+using PaletteReader = SourcePalette (*)(const std::string& bytes, TextEncoding encoding);
 using PaletteWriter = std::string (*)(const RgbPalette& palette, std::vector<Warning>* warnings);
 
 struct PaletteFormat {
@@ -18,6 +20,7 @@ struct PaletteFormat {
   const char* what;
   PaletteReader read;     // null when the format is only written
   PaletteWriter write;    // null when the format is only read
+  bool binary = false;    // not text: its bytes are never decoded as a text encoding
 };
 
 const std::vector<PaletteFormat>& PaletteFormats();
@@ -26,28 +29,29 @@ const PaletteFormat* FormatNamed(const std::string& name);
 // By the extension of `path`; null when no format has it.
 const PaletteFormat* FormatOfPath(const std::string& path);
 
-SourcePalette ReadGpl(const std::string& bytes);
-SourcePalette ReadAse(const std::string& bytes);
-SourcePalette ReadAco(const std::string& bytes);
-SourcePalette ReadSoc(const std::string& bytes);
-SourcePalette ReadScribus(const std::string& bytes);
-SourcePalette ReadSwatchBooker(const std::string& bytes);
-SourcePalette ReadKpl(const std::string& bytes);
-SourcePalette ReadCsv(const std::string& bytes);
-SourcePalette ReadTsv(const std::string& bytes);
-SourcePalette ReadPlainText(const std::string& bytes);
-SourcePalette ReadColourFile(const std::string& bytes);
-SourcePalette ReadJasc(const std::string& bytes);
-SourcePalette ReadRiffPal(const std::string& bytes);
-SourcePalette ReadAct(const std::string& bytes);
-SourcePalette ReadPaintNet(const std::string& bytes);
-SourcePalette ReadHexList(const std::string& bytes);
-SourcePalette ReadKde(const std::string& bytes);
-SourcePalette ReadPlplot(const std::string& bytes);
+SourcePalette ReadGpl(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadAse(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadAco(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadSoc(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadScribus(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadSwatchBooker(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadKpl(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadCsv(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadTsv(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadPlainText(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadColourFile(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadJasc(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadRiffPal(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadAct(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadPaintNet(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadHexList(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadKde(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
+SourcePalette ReadPlplot(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
 // The add-on's lines (UTF-8) as a palette: what the plain text and colour file readers share.
 SourcePalette ReadAddonLines(const std::vector<std::string>& lines);
-// The lines after a GIMP or KDE palette's signature line: comments, "Name:" and "R G B name".
-SourcePalette ReadChannelLines(const std::vector<std::string>& lines);
+// The lines after a GIMP or KDE palette's signature line (comments, "Name:" and "R G B name")
+// into `palette`.
+void ReadChannelLines(std::vector<std::string> lines, SourcePalette* palette);
 
 // Whether a file's content is of the reader's format, from what its first bytes hold (a
 // signature, a shape or, for our own two formats, the add-on's reading of the whole file).

@@ -17,25 +17,25 @@ constexpr const char* kSignature = "GIMP Palette";
 
 bool IsGpl(const std::string& bytes) { return FirstLine(bytes) == kSignature; }
 
-SourcePalette ReadGpl(const std::string& bytes) {
-  if (!IsGpl(bytes))
-    throw FormatError(AtLine(1), "not a GIMP palette: the first line is not \"GIMP Palette\"");
-  return ReadChannelLines(SplitPlainText(WithoutBom(bytes)));
+SourcePalette ReadGpl(const std::string& bytes, TextEncoding encoding) {
+  SourcePalette palette;
+  std::vector<std::string> lines = SignedLines(bytes, encoding, kSignature, "GIMP palette", &palette.warnings);
+  ReadChannelLines(std::move(lines), &palette);
+  return palette;
 }
 
-SourcePalette ReadChannelLines(const std::vector<std::string>& lines) {
-  SourcePalette palette;
+void ReadChannelLines(std::vector<std::string> lines, SourcePalette* palette) {
   for (size_t i = 1; i < lines.size(); ++i) {
     const int number = static_cast<int>(i + 1);
-    const std::string line = TrimmedRight(lines[i]);
+    const std::string line = TrimmedRight(std::move(lines[i]));
     if (line.empty()) continue;
     if (line[0] == '#') {
       const std::string text = line.substr(1);
-      palette.comments.push_back(!text.empty() && text[0] == ' ' ? text.substr(1) : text);
+      palette->comments.push_back(!text.empty() && text[0] == ' ' ? text.substr(1) : text);
       continue;
     }
     if (line.compare(0, 5, "Name:") == 0) {
-      palette.title = AfterBlank(line.substr(5));
+      palette->title = AfterBlank(line.substr(5));
       continue;
     }
     if (line.compare(0, 8, "Columns:") == 0) continue;
@@ -44,12 +44,11 @@ SourcePalette ReadChannelLines(const std::vector<std::string>& lines) {
     if (!ParseChannelLine(line, &channels))
       throw FormatError(AtLine(number), "colour line without three numbers R G B: \"" + line + "\"");
     SourceColour colour;
-    colour.name = channels.rest;
+    colour.name = std::move(channels.rest);
     colour.value = Rgb255(channels.rgb[0], channels.rgb[1], channels.rgb[2]);
     colour.where = AtLine(number);
-    palette.colours.push_back(colour);
+    palette->colours.push_back(std::move(colour));
   }
-  return palette;
 }
 
 std::string WriteGpl(const RgbPalette& palette, std::vector<Warning>*) {

@@ -17,9 +17,8 @@ struct Listing {
   std::string bad;
 };
 
-Listing List(const std::string& bytes) {
+Listing List(const std::vector<std::string>& lines) {
   Listing listing;
-  const std::vector<std::string> lines = SplitPlainText(WithoutBom(bytes));
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string line = AfterBlank(TrimmedRight(lines[i]));
     if (line.empty()) continue;
@@ -29,7 +28,7 @@ Listing List(const std::string& bytes) {
       listing.bad = line;
       return listing;
     }
-    listing.palette.colours.push_back({"", Rgb255(rgb[0], rgb[1], rgb[2]), AtLine(static_cast<int>(i + 1))});
+    listing.palette.colours.push_back({"", Rgb255(rgb[0], rgb[1], rgb[2]), AtLine(static_cast<int>(i + 1)), ""});
   }
   return listing;
 }
@@ -39,14 +38,17 @@ Listing List(const std::string& bytes) {
 bool IsHexList(const std::string& bytes) {
   // The lines within the first 64 KiB tell; the reader looks at the rest.
   constexpr size_t kSniffed = 64u << 10;
-  const Listing listing = List(bytes.size() <= kSniffed ? bytes : bytes.substr(0, bytes.rfind('\n', kSniffed) + 1));
+  const Listing listing =
+      List(SplitPlainText(WithoutBom(bytes.size() <= kSniffed ? bytes : bytes.substr(0, bytes.rfind('\n', kSniffed) + 1))));
   return listing.badLine == 0 && !listing.palette.colours.empty();
 }
 
-SourcePalette ReadHexList(const std::string& bytes) {
-  Listing listing = List(bytes);
+SourcePalette ReadHexList(const std::string& bytes, TextEncoding encoding) {
+  std::vector<Warning> warnings;
+  Listing listing = List(DecodedLines(bytes, encoding, &warnings));
   if (listing.badLine != 0)
     throw FormatError(AtLine(listing.badLine), "\"" + listing.bad + "\" is not a colour rrggbb or #rrggbb");
+  listing.palette.warnings = std::move(warnings);
   return std::move(listing.palette);
 }
 

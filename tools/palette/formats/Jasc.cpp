@@ -17,16 +17,15 @@ constexpr int kVersionLine = 2, kCountLine = 3;
 
 bool IsJasc(const std::string& bytes) { return FirstLine(bytes) == kSignature; }
 
-SourcePalette ReadJasc(const std::string& bytes) {
-  if (!IsJasc(bytes)) throw FormatError(AtLine(1), "not a JASC palette: the first line is not \"JASC-PAL\"");
-  const std::vector<std::string> lines = SplitPlainText(WithoutBom(bytes));
+SourcePalette ReadJasc(const std::string& bytes, TextEncoding encoding) {
+  SourcePalette palette;
+  const std::vector<std::string> lines = SignedLines(bytes, encoding, kSignature, "JASC palette", &palette.warnings);
   if (lines.size() < kCountLine) throw FormatError(AtLine(static_cast<int>(lines.size()) + 1), "truncated: no version and count lines");
   const std::string version = TrimmedRight(lines[kVersionLine - 1]);
   if (version != kVersion) throw FormatError(AtLine(kVersionLine), "version \"" + version + "\" is not 0100");
   size_t count = 0;
   if (!ParseCount(lines[kCountLine - 1], &count))
     throw FormatError(AtLine(kCountLine), "the colour count \"" + TrimmedRight(lines[kCountLine - 1]) + "\" is not a whole number");
-  SourcePalette palette;
   for (size_t i = kCountLine; i < lines.size(); ++i) {
     const int number = static_cast<int>(i + 1);
     const std::string line = TrimmedRight(lines[i]);
@@ -35,7 +34,7 @@ SourcePalette ReadJasc(const std::string& bytes) {
     double alpha;
     if (!ParseChannelLine(line, &channels) || (!channels.rest.empty() && !ParseNumber(channels.rest, &alpha)))
       throw FormatError(AtLine(number), "colour line is not three numbers R G B: \"" + line + "\"");
-    palette.colours.push_back({"", Rgb255(channels.rgb[0], channels.rgb[1], channels.rgb[2]), AtLine(number)});
+    palette.colours.push_back({"", Rgb255(channels.rgb[0], channels.rgb[1], channels.rgb[2]), AtLine(number), ""});
   }
   RequireCount(kCountLine, count, palette.colours.size());
   return palette;

@@ -14,9 +14,10 @@ constexpr const char* kSignature = "KDE RGB Palette";
 
 bool IsKde(const std::string& bytes) { return FirstLine(bytes) == kSignature; }
 
-SourcePalette ReadKde(const std::string& bytes) {
-  if (!IsKde(bytes)) throw FormatError(AtLine(1), "not a KDE palette: the first line is not \"KDE RGB Palette\"");
-  return ReadChannelLines(SplitPlainText(WithoutBom(bytes)));
+SourcePalette ReadKde(const std::string& bytes, TextEncoding encoding) {
+  SourcePalette palette;
+  ReadChannelLines(SignedLines(bytes, encoding, kSignature, "KDE palette", &palette.warnings), &palette);
+  return palette;
 }
 
 }  // namespace palette

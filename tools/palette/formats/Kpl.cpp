@@ -1,5 +1,5 @@
 // Krita palettes (.kpl): a zip holding colorset.xml, a <Colorset name="" comment=""> of
-// <ColorSetEntry name=""> elements, directly or inside <Group>s, each with one colour element:
+// <ColorSetEntry name=""> elements, directly or inside named <Group>s, each with one colour element:
 // sRGB or RGB (r g b in 0..1), Lab (L in 0..100, a, b), CMYK (c m y k in 0..1) or Gray (g in
 // 0..1, 0 black). RGB in another profile than sRGB is taken as sRGB.
 #include "tools/palette/convert/FormatError.h"
@@ -27,7 +27,9 @@ const Model kModels[] = {{"sRGB", ColourModel::Rgb, {"r", "g", "b", nullptr}},
 
 ColourValue Value(const XmlDocument& document, pugi::xml_node entry) {
   for (const Model& model : kModels) {
-    const pugi::xml_node element = entry.child(model.element);
+    pugi::xml_node element;
+    for (const pugi::xml_node child : entry.children())
+      if (element.empty() && child.type() == pugi::node_element && SameWord(child.name(), model.element)) element = child;
     if (element.empty()) continue;
     ColourValue value;
     value.model = model.model;
@@ -42,28 +44,23 @@ ColourValue Value(const XmlDocument& document, pugi::xml_node entry) {
   throw FormatError(document.At(entry), "entry without an sRGB, RGB, Lab, CMYK or Gray colour");
 }
 
-void ReadEntries(const XmlDocument& document, pugi::xml_node parent, SourcePalette* palette) {
-  for (const pugi::xml_node node : parent.children()) {
-    const std::string name = node.name();
-    if (name == "ColorSetEntry")
-      palette->colours.push_back({node.attribute("name").value(), Value(document, node), document.At(node)});
-    else if (name == "Group")
-      ReadEntries(document, node, palette);
-  }
-}
-
 }  // namespace
 
 bool IsKpl(const std::string& bytes) { return ZipHoldsMember(bytes, kMember); }
 
-SourcePalette ReadKpl(const std::string& bytes) {
-  const XmlDocument document(ReadZipMember(bytes, kMember), kMember);
-  const pugi::xml_node set = document.RootNamed("Colorset");
+SourcePalette ReadKpl(const std::string& bytes, TextEncoding encoding) {
   SourcePalette palette;
+  const XmlDocument document(ReadZipMember(bytes, kMember), kMember, encoding, &palette.warnings);
+  const pugi::xml_node set = document.RootNamed("Colorset");
   palette.title = set.attribute("name").value();
   const std::string comment = set.attribute("comment").value();
   if (!comment.empty()) palette.comments.push_back(comment);
-  ReadEntries(document, set, &palette);
+  document.WalkGroups(
+      set, "Group", [](pugi::xml_node group) { return std::string(group.attribute("name").value()); },
+      [&document, &palette](pugi::xml_node node, const std::string& group) {
+        if (LocalName(node) == "ColorSetEntry")
+          palette.colours.push_back({node.attribute("name").value(), Value(document, node), document.At(node), group});
+      });
   return palette;
 }
 

@@ -30,16 +30,16 @@ bool IsPaintNet(const std::string& bytes) {
   return !first.empty() && first[0] == kComment && Lower(AfterBlank(first.substr(1))).compare(0, kSignature.size(), kSignature) == 0;
 }
 
-SourcePalette ReadPaintNet(const std::string& bytes) {
-  const std::vector<std::string> lines = SplitPlainText(WithoutBom(bytes));
+SourcePalette ReadPaintNet(const std::string& bytes, TextEncoding encoding) {
   SourcePalette palette;
+  const std::vector<std::string> lines = DecodedLines(bytes, encoding, &palette.warnings);
   for (size_t i = 0; i < lines.size(); ++i) {
     const int number = static_cast<int>(i + 1);
     const std::string line = AfterBlank(TrimmedRight(lines[i]));
     if (line.empty()) continue;
     if (line[0] == kComment) {
       const std::string text = AfterBlank(line.substr(1));
-      if (i == 0 && IsPaintNet(bytes)) continue;  // the signature says nothing about the colours
+      if (i == 0 && IsPaintNet(lines[0])) continue;  // the signature says nothing about the colours
       if (text.compare(0, kTitleKey.size(), kTitleKey) == 0 && palette.title.empty())
         palette.title = AfterBlank(text.substr(kTitleKey.size()));
       else
@@ -48,9 +48,9 @@ SourcePalette ReadPaintNet(const std::string& bytes) {
     }
     int argb[4];
     if (line.size() == 8 && ParseHexBytes("#" + line, 4, argb))
-      palette.colours.push_back({"", Rgb255(argb[1], argb[2], argb[3]), AtLine(number)});
+      palette.colours.push_back({"", Rgb255(argb[1], argb[2], argb[3]), AtLine(number), ""});
     else if (line.size() == 6 && ParseHexBytes("#" + line, 3, argb))
-      palette.colours.push_back({"", Rgb255(argb[0], argb[1], argb[2]), AtLine(number)});
+      palette.colours.push_back({"", Rgb255(argb[0], argb[1], argb[2]), AtLine(number), ""});
     else
       throw FormatError(AtLine(number), "\"" + line + "\" is not a colour AARRGGBB");
   }

@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "addon/import/ColorFileReader.h"
+#include "common/Cp1251.h"
 #include "tools/palette/LineCodec.h"
+#include "tools/palette/Warnings.h"
 #include "tools/palette/convert/FormatError.h"
 #include "tools/palette/convert/NameRules.h"
 #include "tools/palette/convert/TextValues.h"
@@ -29,6 +31,10 @@ SourcePalette ReadAddonLines(const std::vector<std::string>& lines) {
     const Where where = AtLine(static_cast<int>(i + 1));
     if (line.empty()) continue;
     if (!StartsColourLine(line[0])) {
+      // The warning `encode` gives for the same line.
+      std::string cp1251;
+      const std::string readAsText = standin::Utf8ToCp1251(line, &cp1251) ? ColourLineReadAsText(cp1251) : "";
+      if (!readAsText.empty()) palette.warnings.push_back({where, readAsText});
       const std::vector<uint32_t> points = DecodeUtf8(line);
       std::string text;
       for (size_t k = 1; k < points.size(); ++k) AppendUtf8(points[k], &text);
@@ -40,12 +46,17 @@ SourcePalette ReadAddonLines(const std::vector<std::string>& lines) {
     int rgb[3];
     if (!ColourNumbers(line.c_str() + tab + 1, rgb))
       throw FormatError(where, "colour line without three numbers after its TAB");
-    palette.colours.push_back({line.substr(0, tab), Rgb255(rgb[0], rgb[1], rgb[2]), where});
+    palette.colours.push_back({line.substr(0, tab), Rgb255(rgb[0], rgb[1], rgb[2]), where, ""});
   }
   return palette;
 }
 
-SourcePalette ReadPlainText(const std::string& bytes) { return ReadAddonLines(SplitPlainText(WithoutBom(bytes))); }
+SourcePalette ReadPlainText(const std::string& bytes, TextEncoding encoding) {
+  std::vector<Warning> decoding;
+  SourcePalette palette = ReadAddonLines(SplitPlainText(DecodeText(bytes, encoding, &decoding)));
+  palette.warnings.insert(palette.warnings.begin(), decoding.begin(), decoding.end());
+  return palette;
+}
 
 bool IsPlainText(const std::string& bytes) {
   // The first line that the add-on takes for a colour decides: a palette of this kind has it

@@ -38,13 +38,13 @@ bool IsPlplot(const std::string& bytes) {
          ParseHexRgb(lines[1].substr(0, 7), rgb);
 }
 
-SourcePalette ReadPlplot(const std::string& bytes) {
-  const std::vector<std::string> lines = SplitPlainText(WithoutBom(bytes));
+SourcePalette ReadPlplot(const std::string& bytes, TextEncoding encoding) {
+  SourcePalette palette;
+  const std::vector<std::string> lines = DecodedLines(bytes, encoding, &palette.warnings);
   if (!lines.empty() && IsCmap1Header(lines[0])) RefuseCmap1(kCountLine);
   size_t count = 0;
   if (lines.empty() || !ParseCount(lines[0], &count))
     throw FormatError(AtLine(kCountLine), "not a PLplot colour map: the first line is not a count of colours");
-  SourcePalette palette;
   for (size_t i = kCountLine; i < lines.size(); ++i) {
     const int number = static_cast<int>(i + 1);
     const std::vector<std::string> fields = SplitBlank(TrimmedRight(lines[i]));
@@ -55,7 +55,7 @@ SourcePalette ReadPlplot(const std::string& bytes) {
     if (fields[0][0] != '#' || !ParseHexRgb(fields[0], rgb)) throw FormatError(AtLine(number), "\"" + fields[0] + "\" is not a colour #rrggbb");
     if (fields.size() > 3 || (fields.size() == 2 && (!ParseNumber(fields[1], &alpha) || alpha < 0 || alpha > 1)))
       throw FormatError(AtLine(number), "a cmap0 colour line is \"#rrggbb\" and an alpha in 0..1 at most");
-    palette.colours.push_back({"", Rgb255(rgb[0], rgb[1], rgb[2]), AtLine(number)});
+    palette.colours.push_back({"", Rgb255(rgb[0], rgb[1], rgb[2]), AtLine(number), ""});
   }
   RequireCount(kCountLine, count, palette.colours.size());
   return palette;

@@ -45,7 +45,7 @@ bool IsRiffPal(const std::string& bytes) {
          bytes.compare(kFileHeaderSize - kIdSize, kIdSize, kForm) == 0;
 }
 
-SourcePalette ReadRiffPal(const std::string& bytes) {
+SourcePalette ReadRiffPal(const std::string& bytes, TextEncoding) {
   if (!IsRiffPal(bytes)) throw FormatError(AtOffset(0), "not a RIFF palette: no \"RIFF\" ... \"PAL \" signature");
   ByteCursor file(bytes, 0, ByteOrder::LittleEndian);
   file.Skip(kIdSize, "signature");

@@ -32,9 +32,9 @@ ColourValue Components(const XmlDocument& document, pugi::xml_node entry, const 
 
 ColourValue Value(const XmlDocument& document, pugi::xml_node entry) {
   const std::string space = entry.attribute("SPACE").value();
-  if (space == "RGB") return Components(document, entry, "RGB", ColourModel::Rgb, 255);
-  if (space == "CMYK") return Components(document, entry, "CMYK", ColourModel::Cmyk, 100);
-  if (space == "Lab") return Components(document, entry, "LAB", ColourModel::Lab, 1);
+  if (SameWord(space, "RGB")) return Components(document, entry, "RGB", ColourModel::Rgb, 255);
+  if (SameWord(space, "CMYK")) return Components(document, entry, "CMYK", ColourModel::Cmyk, 100);
+  if (SameWord(space, "Lab")) return Components(document, entry, "LAB", ColourModel::Lab, 1);
   if (!space.empty()) throw FormatError(document.At(entry), "unknown colour space \"" + space + "\"");
   int c[4];
   if (const pugi::xml_attribute rgb = entry.attribute("RGB")) {
@@ -54,13 +54,13 @@ ColourValue Value(const XmlDocument& document, pugi::xml_node entry) {
 
 bool IsScribus(const std::string& bytes) { return PeekXmlStart(bytes).root == kRoot; }
 
-SourcePalette ReadScribus(const std::string& bytes) {
-  const XmlDocument document(bytes, "");
-  const pugi::xml_node root = document.RootNamed(kRoot);
+SourcePalette ReadScribus(const std::string& bytes, TextEncoding encoding) {
   SourcePalette palette;
+  const XmlDocument document(bytes, "", encoding, &palette.warnings);
+  const pugi::xml_node root = document.RootNamed(kRoot);
   palette.title = root.attribute("Name").value();
   for (const pugi::xml_node entry : root.children("COLOR"))
-    palette.colours.push_back({entry.attribute("NAME").value(), Value(document, entry), document.At(entry)});
+    palette.colours.push_back({entry.attribute("NAME").value(), Value(document, entry), document.At(entry), ""});
   return palette;
 }
 

@@ -114,7 +114,7 @@ const std::vector<Kind>& Kinds() {
       Reads(true, IsKpl, "kpl"),
       Reads(true, IsSoc, "soc"),
       Reads(true, IsScribus, "scribus"),
-      Refuses(true, Utf16Text),
+      Refuses(true, Utf16Text, {"act"}),  // a colour table may begin with the bytes of a byte order mark
       Refuses(true, Json),
       Refuses(true, Html),
       Refuses(true, OtherXml, {"soc", "scribus"}),
@@ -189,5 +189,12 @@ class Recogniser {
 }  // namespace
 
 Recognition RecogniseInput(const std::string& path, const std::string& bytes) { return Recogniser(path, bytes).Recognise(); }
+
+void DecodeUtf16Input(const PaletteFormat* hinted, std::string* bytes, TextEncoding* encoding) {
+  if ((hinted != nullptr && hinted->binary) || !IsUtf16Text(*bytes, *encoding)) return;
+  std::vector<Warning> none;  // UTF-16 decodes without a warning
+  *bytes = DecodeText(*bytes, *encoding, &none);
+  *encoding = TextEncoding::Utf8;
+}
 
 }  // namespace palette

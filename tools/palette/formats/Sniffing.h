@@ -17,4 +17,11 @@ struct Recognition {
 
 Recognition RecogniseInput(const std::string& path, const std::string& bytes);
 
+// UTF-16 text becomes UTF-8 before its content is looked at: the text formats' signatures are
+// ASCII, and their readers then take UTF-8. When `bytes` are UTF-16 (IsUtf16Text) and the
+// format `hinted` (by --from or the extension; null for none) is not a binary one, they are
+// decoded where they are and `encoding` becomes UTF-8. A FormatError when they are not UTF-16
+// that decodes.
+void DecodeUtf16Input(const PaletteFormat* hinted, std::string* bytes, TextEncoding* encoding);
+
 }  // namespace palette

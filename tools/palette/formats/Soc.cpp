@@ -15,16 +15,16 @@ constexpr const char* kRoot = "color-table";
 
 bool IsSoc(const std::string& bytes) { return PeekXmlStart(bytes).root == kRoot; }
 
-SourcePalette ReadSoc(const std::string& bytes) {
-  const XmlDocument document(bytes, "");
-  const pugi::xml_node table = document.RootNamed(kRoot);
+SourcePalette ReadSoc(const std::string& bytes, TextEncoding encoding) {
   SourcePalette palette;
+  const XmlDocument document(bytes, "", encoding, &palette.warnings);
+  const pugi::xml_node table = document.RootNamed(kRoot);
   for (const pugi::xml_node entry : table.children()) {
     if (entry.type() != pugi::node_element || LocalName(entry) != "color") continue;
     int rgb[3];
     const std::string hex = LocalAttribute(entry, "color").value();
     if (!ParseHexRgb(hex, rgb)) throw FormatError(document.At(entry), "colour \"" + hex + "\" is not #rrggbb");
-    palette.colours.push_back({LocalAttribute(entry, "name").value(), Rgb255(rgb[0], rgb[1], rgb[2]), document.At(entry)});
+    palette.colours.push_back({LocalAttribute(entry, "name").value(), Rgb255(rgb[0], rgb[1], rgb[2]), document.At(entry), ""});
   }
   return palette;
 }

@@ -1,8 +1,10 @@
 // SwatchBooker swatch books (.sbz), as Scribus ships them: a zip holding swatchbook.xml,
 // whose <materials> define colours by identifier (<values model="..."> with the numbers) and
-// whose <book> lists them in order. A colour's name is its dc:title, else its identifier.
+// whose <book> lists them in order, in groups named by their dc:title; colours the book leaves
+// out follow the book's. A colour's name is its dc:title, else its identifier.
 // Lab values are L 0..100; RGB, CMYK, HSV and GRAY (an ink amount) are in 0..1.
 #include <map>
+#include <set>
 
 #include "tools/palette/convert/FormatError.h"
 #include "tools/palette/convert/TextValues.h"
@@ -28,7 +30,7 @@ const Model kModels[] = {{"Lab", ColourModel::Lab, 3},  {"RGB", ColourModel::Rgb
 ColourValue Value(const XmlDocument& document, pugi::xml_node colour) {
   for (const Model& model : kModels) {
     for (const pugi::xml_node values : colour.children("values")) {
-      if (std::string(values.attribute("model").value()) != model.name) continue;
+      if (!SameWord(values.attribute("model").value(), model.name)) continue;
       const std::vector<std::string> numbers = SplitBlank(values.text().get());
       if (numbers.size() != model.count)
         throw FormatError(document.At(values), std::string(model.name) + " values need " +
@@ -45,22 +47,14 @@ ColourValue Value(const XmlDocument& document, pugi::xml_node colour) {
   throw FormatError(document.At(colour), "colour without Lab, RGB, CMYK, HSV or GRAY values");
 }
 
-// The book's swatches in order, groups included.
-void BookOrder(pugi::xml_node node, std::vector<pugi::xml_node>* swatches) {
-  for (const pugi::xml_node item : node.children()) {
-    if (std::string(item.name()) == "swatch") swatches->push_back(item);
-    else if (std::string(item.name()) == "group") BookOrder(item, swatches);
-  }
-}
-
 }  // namespace
 
 bool IsSwatchBooker(const std::string& bytes) { return ZipHoldsMember(bytes, kMember); }
 
-SourcePalette ReadSwatchBooker(const std::string& bytes) {
-  const XmlDocument document(ReadZipMember(bytes, kMember), kMember);
-  const pugi::xml_node book = document.RootNamed("SwatchBook");
+SourcePalette ReadSwatchBooker(const std::string& bytes, TextEncoding encoding) {
   SourcePalette palette;
+  const XmlDocument document(ReadZipMember(bytes, kMember), kMember, encoding, &palette.warnings);
+  const pugi::xml_node book = document.RootNamed("SwatchBook");
   const pugi::xml_node metadata = book.child("metadata");
   palette.title = ChildText(metadata, "title");
   const std::string description = ChildText(metadata, "description");
@@ -73,20 +67,35 @@ SourcePalette ReadSwatchBooker(const std::string& bytes) {
     const std::string id = ChildText(meta, "identifier");
     if (id.empty()) throw FormatError(document.At(colour), "colour without an identifier");
     const std::string title = ChildText(meta, "title");
-    materials[id] = {title.empty() ? id : title, Value(document, colour), document.At(colour)};
+    const auto defined = materials.find(id);
+    if (defined != materials.end())
+      throw FormatError(document.At(colour), "a second colour of the identifier \"" + Shown(id) + "\" (the first is at line " +
+                                                 std::to_string(defined->second.where.line) + ")");
+    materials[id] = {title.empty() ? id : title, Value(document, colour), document.At(colour), ""};
     order.push_back(id);
   }
-  std::vector<pugi::xml_node> swatches;
-  BookOrder(book.child("book"), &swatches);
-  if (swatches.empty()) {
-    for (const std::string& id : order) palette.colours.push_back(materials[id]);
-    return palette;
-  }
-  for (const pugi::xml_node swatch : swatches) {
-    const std::string id = swatch.attribute("material").value();
-    const auto found = materials.find(id);
-    if (found == materials.end()) throw FormatError(document.At(swatch), "the book names an unknown material \"" + id + "\"");
-    palette.colours.push_back(found->second);
+  // The book's swatches in order, groups included.
+  std::set<std::string> used;
+  bool anySwatch = false;
+  document.WalkGroups(
+      book.child("book"), "group", [](pugi::xml_node group) { return ChildText(group.child("metadata"), "title"); },
+      [&](pugi::xml_node swatch, const std::string& group) {
+        if (LocalName(swatch) != "swatch") return;
+        anySwatch = true;
+        const std::string id = swatch.attribute("material").value();
+        const auto found = materials.find(id);
+        if (found == materials.end())
+          throw FormatError(document.At(swatch), "the book names an unknown material \"" + id + "\"");
+        used.insert(id);
+        palette.colours.push_back(found->second);
+        palette.colours.back().group = group;
+      });
+  for (const std::string& id : order) {
+    if (used.count(id) != 0) continue;
+    if (anySwatch)
+      palette.warnings.push_back({materials[id].where, "colour \"" + Shown(materials[id].name) +
+                                                           "\" is in no swatch of the book: written after the book's colours"});
+    palette.colours.push_back(materials[id]);
   }
   return palette;
 }

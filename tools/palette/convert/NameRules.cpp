@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 
+#include "addon/host/CaseFold.h"
 #include "addon/import/Scrambling.h"
 #include "common/Cp1251.h"
 #include "tools/palette/convert/Transliteration.h"
@@ -78,17 +79,10 @@ bool MakeStorable(std::string* line, size_t maxLength) {
   }
 }
 
-// Upper and lower case of code page 1251 as one: ASCII, Cyrillic and the scattered letters.
+// Upper and lower case as one, folded as the host's text comparison folds them.
 std::string Folded(const std::string& name) {
-  static const unsigned char kUpper[] = {0x80, 0x81, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0xA1, 0xA3, 0xA5, 0xA8, 0xAA, 0xAF, 0xB2, 0xBD};
-  static const unsigned char kLower[] = {0x90, 0x83, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xA2, 0xBC, 0xB4, 0xB8, 0xBA, 0xBF, 0xB3, 0xBE};
   std::string folded = name;
-  for (char& ch : folded) {
-    const auto c = static_cast<unsigned char>(ch);
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDF)) ch = static_cast<char>(c + 0x20);
-    for (size_t i = 0; i < sizeof kUpper; ++i)
-      if (c == kUpper[i]) ch = static_cast<char>(kLower[i]);
-  }
+  for (char& ch : folded) ch = static_cast<char>(FoldCase(static_cast<unsigned char>(ch)));
   return folded;
 }
 

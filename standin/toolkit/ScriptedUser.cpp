@@ -203,7 +203,7 @@ void RecordReport(HostDialog& dialog, DialogReport report) {
                                     [](const Column& column) { return column.ownerDrawn; });
     const int16_t drawnColumn =
         drawn == state.columns.end() ? 0 : static_cast<int16_t>(drawn - state.columns.begin() + 1);
-    const std::vector<COLORREF> swatches = PaintEachRowAfresh(*list, drawnColumn);
+    const std::vector<std::optional<COLORREF>> swatches = PaintEachRowAfresh(*list, drawnColumn);
     report.rows.reserve(static_cast<size_t>(list->GetItemCount()));
     for (int32_t r = 1; r <= list->GetItemCount(); ++r) {
       const int16_t row = static_cast<int16_t>(r);

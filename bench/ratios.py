@@ -11,7 +11,8 @@ RATIOS = [
     ("parse-vs-floor", "BM_ParseColorFile", "BM_ParseFloor", 1.5),
     ("sort-name-vs-std", "BM_SortColourList/name", "BM_SortStd/name", 1.5),
     ("sort-brightness-vs-std", "BM_SortColourList/brightness", "BM_SortStd/brightness", 1.5),
-    ("write-32767-vs-3277", "BM_WriteMaterials/32767", "BM_WriteMaterials/3277", 12.0),
+    ("write-32767-vs-3277", "BM_WriteMaterials/32767/iterations:1/repeats:101",
+     "BM_WriteMaterials/3277/iterations:1/repeats:101", 12.0),
     ("import-vs-cat", "BM_WholeImport/real_time", "BM_Cat/real_time", 100.0),
 ]
 

@@ -38,7 +38,7 @@ void ForEachColour(int count, const std::function<void(const RalData&, const std
   }
 }
 
-std::string StoredLine(std::string plain) {
+std::string ScrambledLine(std::string plain) {
   ScrambleLine(&plain[0], static_cast<int32_t>(plain.size()));
   return plain;
 }
@@ -54,7 +54,7 @@ ColourFile MakeColourFile(int count) {
       file.stored += "\r\n";
     }
     file.plain += line;
-    file.stored += StoredLine(line);
+    file.stored += ScrambledLine(line);
   });
   return file;
 }

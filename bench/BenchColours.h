@@ -23,6 +23,6 @@ const ColourFile& LargeColourFile();
 // of LargeColourFile are the first call's with kLargeColourCount.
 void ForEachColour(int count, const std::function<void(const RalData&, const std::string&)>& take);
 // The stored form of one plain line.
-std::string StoredLine(std::string plain);
+std::string ScrambledLine(std::string plain);
 
 }  // namespace bench

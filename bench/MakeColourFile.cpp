@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   long long written = 0;
   bool full = false;
   bench::ForEachColour(static_cast<int>(count), [&](const RalData&, const std::string& line) {
-    const std::string stored = bench::StoredLine(line);
+    const std::string stored = bench::ScrambledLine(line);
     const long long needed = (written == 0 ? 0 : 2) + static_cast<long long>(stored.size());
     if (full || (bySize && written + needed > value)) {
       full = true;

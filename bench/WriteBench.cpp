@@ -30,6 +30,9 @@ struct FullDatabase {
       database.Add(material);
       colours.Push(colour);
     }
+    // As the host program: the trace is the tests' record of the calls, and it would measure
+    // its own growth, 98,301 lines of which outgrow the caches.
+    standin::TraceAttributeCalls(false);
     Module().tableCopy = application.Table();
     Module().importsSet = true;
   }
@@ -44,7 +47,6 @@ void BM_WriteMaterials(benchmark::State& state) {
   for (auto _ : state) {
     WriteMaterials(&full.colours, &selection);
     state.PauseTiming();
-    standin::ClearAttributeTrace();  // the host's records of the calls would only grow
     full.application.TakeWrittenMaterials();
     state.ResumeTiming();
   }
@@ -52,6 +54,14 @@ void BM_WriteMaterials(benchmark::State& state) {
     state.SkipWithError("a write created a material instead of modifying the stored one");
 }
 
-BENCHMARK(BM_WriteMaterials)->Arg(3277)->Arg(bench::kLargeColourCount)->Unit(benchmark::kMillisecond);
+// One pass a repetition and many repetitions, of which the ratio takes the fastest: noise on
+// a shared machine only adds time, and a pass of 15 ms has many chances to run undisturbed,
+// where the mean of a repetition of half a second takes in every disturbance.
+BENCHMARK(BM_WriteMaterials)
+    ->Arg(3277)
+    ->Arg(bench::kLargeColourCount)
+    ->Iterations(1)
+    ->Repetitions(101)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -93,4 +93,10 @@ class SaveBuffer : public std::streambuf {
 // Runs `write` over a stream into `buffer`; 0 or the first error of a write.
 uint32_t StreamInto(SaveBuffer* buffer, const ContentWriter& write);
 
+// The platform's two ways of saving, between which SaveFile chooses: a device or a pipe
+// written where it is (only while it still is one as opened), and the file of an exclusive
+// lock replaced by a synced temporary file renamed over it.
+FileOutcome WriteInPlace(const std::filesystem::path& path, const ContentWriter& write);
+FileOutcome Replace(FileLock::State* state, const ContentWriter& write);
+
 }  // namespace standin::wholefile

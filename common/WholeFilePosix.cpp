@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
+#include "common/SaveCalls.h"
 #include "common/WholeFilePosix.h"
 
 namespace standin {
@@ -46,7 +47,7 @@ FileOutcome FolderFailure(const std::filesystem::path& path, int error) {
 int WriteAll(int fd, const char* data, size_t size) {
   size_t done = 0;
   while (done < size) {
-    const ssize_t wrote = write(fd, data + done, size - done);
+    const ssize_t wrote = ActiveSaveCalls().write(fd, data + done, size - done);
     if (wrote < 0 && errno == EINTR) continue;
     if (wrote < 0) return errno;
     done += static_cast<size_t>(wrote);
@@ -102,6 +103,10 @@ uint32_t StreamTo(int fd, const ContentWriter& write) {
   return StreamInto(&buffer, write);
 }
 
+}  // namespace
+
+namespace wholefile {
+
 // Only what was a device or a pipe when the lock was asked for, and still is one as opened:
 // a regular file is never written in place.
 FileOutcome WriteInPlace(const fs::path& path, const ContentWriter& write) {
@@ -116,6 +121,10 @@ FileOutcome WriteInPlace(const fs::path& path, const ContentWriter& write) {
   if (const int error = out.Close()) return SystemFailure(Action::kSave, path, error);
   return {};
 }
+
+}  // namespace wholefile
+
+namespace {
 
 // A temporary file of the folder, removed again unless it was renamed over the file.
 class Temporary {
@@ -139,7 +148,7 @@ class Temporary {
     for (int attempt = 0; attempt < kTemporaryNameTries && error == EEXIST; ++attempt) {
       seed = seed * 1664525u + 1013904223u;  // any change will do: O_EXCL decides
       const std::string name = TemporaryName(file, seed);
-      file_.Take(openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+      file_.Take(ActiveSaveCalls().create(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
       if (file_.get() >= 0) {
         name_ = name;
         return 0;
@@ -183,6 +192,10 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+}  // namespace
+
+namespace wholefile {
+
 FileOutcome Replace(FileLock::State* state, const ContentWriter& write) {
   const fs::path& path = state->shown;
   const int folder = state->folder.get();
@@ -206,21 +219,21 @@ FileOutcome Replace(FileLock::State* state, const ContentWriter& write) {
   } else if (fchmod(temporary.fd(), NewFileMode()) != 0) {
     return SystemFailure(Action::kSave, path, errno);
   }
-  if (fsync(temporary.fd()) != 0) return SystemFailure(Action::kSave, path, errno);
+  if (ActiveSaveCalls().sync(temporary.fd()) != 0) return SystemFailure(Action::kSave, path, errno);
   if (const int error = temporary.Close()) return SystemFailure(Action::kSave, path, error);
   if (const int error = IdentityAt(folder, state->name, &now)) return SystemFailure(Action::kSave, path, error);
   if (!Same(found, now)) return Changed(path, found, now);
-  if (renameat(folder, temporary.name().c_str(), folder, state->name.c_str()) != 0)
+  if (ActiveSaveCalls().rename(folder, temporary.name().c_str(), state->name.c_str()) != 0)
     return SystemFailure(Action::kSave, path, errno);
   temporary.Renamed();
   // The rename itself lasts through a power cut only once the folder is synced; the new
   // file is in place by then, so a failure here is not the save's.
-  fsync(folder);
+  ActiveSaveCalls().sync(folder);
   IdentityAt(folder, state->name, &state->found);
   return outcome;
 }
 
-}  // namespace
+}  // namespace wholefile
 
 FileOutcome ReadWholeFile(const fs::path& path, std::string* bytes) {
   // O_NONBLOCK: a pipe is refused below instead of waiting for a writer.
@@ -248,21 +261,6 @@ FileOutcome ReadWholeFile(const fs::path& path, std::string* bytes) {
   return {};
 }
 
-FileOutcome SaveFile(const FileLock& lock, const ContentWriter& write) {
-  FileLock::State* state = lock.state();
-  if (state != nullptr && state->inPlace) return WriteInPlace(state->shown, write);
-  if (!lock.held() || state->kind != LockKind::kExclusive)
-    return Failure(Action::kSave, state != nullptr ? state->shown : fs::path(), FileFault::kOther,
-                   "Saved without the file's lock");
-  return Replace(state, write);
-}
-
-FileOutcome SaveFile(const fs::path& path, const ContentWriter& write, const LockWait& wait) {
-  FileLock lock;
-  if (FileOutcome locked = LockFile(path, LockKind::kExclusive, wait, &lock); !locked) return locked;
-  return SaveFile(lock, write);
-}
-
 void PrepareProcessFiles() {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
@@ -276,10 +274,6 @@ void PrepareProcessFiles() {
       }
     }
   }
-}
-
-FileOutcome WriteWholeFile(const fs::path& path, const std::string& bytes) {
-  return SaveFile(path, [&bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
 }
 
 }  // namespace standin

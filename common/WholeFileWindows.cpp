@@ -2,6 +2,7 @@
 // beside the real file (links followed by the handle's final path), FlushFileBuffers, then
 // one MoveFileExW that replaces the file, write-through, only while the name still holds the
 // file found when the lock was taken; a device such as NUL or a pipe is written in place.
+#include "common/SaveCalls.h"
 #include "common/WholeFileWindows.h"
 #include <algorithm>
 #include <string>
@@ -102,7 +103,7 @@ DWORD WriteAll(HANDLE file, const char* data, size_t size) {
   while (done < size) {
     const DWORD want = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 30));
     DWORD wrote = 0;
-    if (!WriteFile(file, data + done, want, &wrote, nullptr)) return GetLastError();
+    if (!ActiveSaveCalls().write(file, data + done, want, &wrote)) return GetLastError();
     if (wrote == 0) return ERROR_WRITE_FAULT;
     done += wrote;
   }
@@ -124,6 +125,10 @@ DWORD KeptAttributes(DWORD attributes) {
   return kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;  // NORMAL stands only alone
 }
 
+}  // namespace
+
+namespace wholefile {
+
 FileOutcome WriteInPlace(const fs::path& path, const ContentWriter& write) {
   Handle out(CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                          nullptr));
@@ -134,6 +139,10 @@ FileOutcome WriteInPlace(const fs::path& path, const ContentWriter& write) {
   if (const DWORD error = out.Close()) return SystemFailure(Action::kSave, path, error);
   return {};
 }
+
+}  // namespace wholefile
+
+namespace {
 
 // A temporary file beside the file, removed again unless it was moved over the file.
 class Temporary {
@@ -154,7 +163,7 @@ class Temporary {
     for (int attempt = 0; attempt < kTemporaryNameTries && error == ERROR_FILE_EXISTS; ++attempt) {
       seed = seed * 1664525u + 1013904223u;  // any change will do: CREATE_NEW decides
       const fs::path name = FolderOf(file) / TemporaryName(file.filename().wstring(), seed);
-      file_.Take(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+      file_.Take(ActiveSaveCalls().create(name.c_str()));
       if (file_.valid()) {
         name_ = name;
         return 0;
@@ -192,6 +201,10 @@ int RemoveStaleTemporaries(const fs::path& file) {
   return removed;
 }
 
+}  // namespace
+
+namespace wholefile {
+
 FileOutcome Replace(FileLock::State* state, const ContentWriter& write) {
   const fs::path& path = state->shown;
   FileOutcome outcome;
@@ -203,7 +216,7 @@ FileOutcome Replace(FileLock::State* state, const ContentWriter& write) {
   Temporary temporary;
   if (const DWORD error = temporary.Create(state->file)) return FolderFailure(path, error);
   DWORD error = StreamTo(temporary.get(), write);
-  if (error == 0 && !FlushFileBuffers(temporary.get())) error = GetLastError();
+  if (error == 0 && !ActiveSaveCalls().sync(temporary.get())) error = GetLastError();
   if (const DWORD closed = temporary.Close(); error == 0) error = closed;
   if (error == 0 && state->found.exists &&
       !SetFileAttributesW(temporary.name().c_str(), KeptAttributes(state->attributes)))
@@ -212,14 +225,14 @@ FileOutcome Replace(FileLock::State* state, const ContentWriter& write) {
   if (const DWORD failed = IdentityOf(state->file, &now)) return SystemFailure(Action::kSave, path, failed);
   if (!Same(state->found, now)) return Changed(path, state->found, now);
   // One step: the name holds the old file or the new one at every moment.
-  if (!MoveFileExW(temporary.name().c_str(), state->file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+  if (!ActiveSaveCalls().rename(temporary.name().c_str(), state->file.c_str()))
     return SystemFailure(Action::kSave, path, GetLastError());
   temporary.Moved();
   IdentityOf(state->file, &state->found);
   return outcome;
 }
 
-}  // namespace
+}  // namespace wholefile
 
 FileOutcome ReadWholeFile(const fs::path& path, std::string* bytes) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -247,26 +260,7 @@ FileOutcome ReadWholeFile(const fs::path& path, std::string* bytes) {
   return {};
 }
 
-FileOutcome SaveFile(const FileLock& lock, const ContentWriter& write) {
-  FileLock::State* state = lock.state();
-  if (state != nullptr && state->inPlace) return WriteInPlace(state->shown, write);
-  if (!lock.held() || state->kind != LockKind::kExclusive)
-    return Failure(Action::kSave, state != nullptr ? state->shown : fs::path(), FileFault::kOther,
-                   "Saved without the file's lock");
-  return Replace(state, write);
-}
-
-FileOutcome SaveFile(const fs::path& path, const ContentWriter& write, const LockWait& wait) {
-  FileLock lock;
-  if (FileOutcome locked = LockFile(path, LockKind::kExclusive, wait, &lock); !locked) return locked;
-  return SaveFile(lock, write);
-}
-
 // Windows raises no signal for a closed pipe or a size limit: a failed write is told as it is.
 void PrepareProcessFiles() {}
-
-FileOutcome WriteWholeFile(const fs::path& path, const std::string& bytes) {
-  return SaveFile(path, [&bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
-}
 
 }  // namespace standin

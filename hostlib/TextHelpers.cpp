@@ -2,35 +2,18 @@
 // with the case folding of code page 1251, clearing and copying bytes. They keep no state, so
 // every form of the host library has them itself, and a sort comparing names half a million
 // times calls no further than this.
-#include <array>
 #include <cstring>
 
+#include "addon/host/CaseFold.h"
 #include "addon/host/HostMemory.h"
 #include "addon/host/HostText.h"
 
 namespace {
 
-// Upper-case letter -> its lower-case partner, for the Latin letters and every paired
-// Cyrillic letter of code page 1251; every other byte maps to itself.
-constexpr std::array<unsigned char, 256> MakeFoldTable() {
-  std::array<unsigned char, 256> fold{};
-  for (int i = 0; i < 256; ++i) fold[i] = static_cast<unsigned char>(i);
-  for (int c = 'A'; c <= 'Z'; ++c) fold[c] = static_cast<unsigned char>(c + 0x20);
-  for (int c = 0xC0; c <= 0xDF; ++c) fold[c] = static_cast<unsigned char>(c + 0x20);  // А..Я
-  constexpr unsigned char kPairs[][2] = {
-      {0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D},
-      {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4},
-      {0xA8, 0xB8}, {0xAA, 0xBA}, {0xB2, 0xB3}, {0xAF, 0xBF}, {0xBD, 0xBE}};
-  for (const auto& pair : kPairs) fold[pair[0]] = pair[1];
-  return fold;
-}
-constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
-static_assert(kFold[0xA8] == 0xB8 && kFold[0xC0] == 0xE0 && kFold['Z'] == 'z');
-static_assert(kFold[0xE0] == 0xE0 && kFold[0x98] == 0x98);
 constexpr bool OnlyNulFoldsToNul() {
   for (int i = 1; i < 256; ++i)
-    if (kFold[i] == 0) return false;
-  return kFold[0] == 0;
+    if (FoldCase(static_cast<unsigned char>(i)) == 0) return false;
+  return FoldCase(0) == 0;
 }
 static_assert(OnlyNulFoldsToNul(), "the walk over two NUL-terminated texts ends at the NUL");
 
@@ -53,7 +36,7 @@ int32_t CompareTexts(const char* a, int32_t lengthA, const char* b, int32_t leng
   const auto* bytesA = reinterpret_cast<const unsigned char*>(a);
   const auto* bytesB = reinterpret_cast<const unsigned char*>(b);
   const bool fold = caseMode == kCaseInsensitive;
-  const auto key = [fold](unsigned char byte) { return fold ? kFold[byte] : byte; };
+  const auto key = [fold](unsigned char byte) { return fold ? FoldCase(byte) : byte; };
   if (lengthA < 0 && lengthB < 0) {
     // Both end at their NUL, which folds to itself and sorts below every other byte: one walk
     // finds the end and the order, as a sort comparing each name many times wants.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "addon/dialog/RALDialog.h"
+#include "addon/host/DialogContract.h"
 #include "addon/host/HostText.h"
 
 namespace {
@@ -11,10 +12,10 @@ namespace {
 constexpr int16_t kSwatchColumn = 1;
 constexpr int16_t kNameColumn = 2;
 constexpr int16_t kSwatchColumnEnd = 52;
-constexpr int16_t kSwatchJustification = 0x100;
-constexpr int16_t kSwatchTruncation = 0;
-constexpr int16_t kNameJustification = 0;
-constexpr int16_t kNameTruncation = 0x1000;
+constexpr int16_t kSwatchJustification = kColumnJustifyCentre;
+constexpr int16_t kSwatchTruncation = kColumnTruncateNone;
+constexpr int16_t kNameJustification = kColumnJustifyLeft;
+constexpr int16_t kNameTruncation = kColumnTruncateEnd;
 
 constexpr int32_t kSwatchWidth = 30;
 constexpr int32_t kSwatchMargin = 2;  // between the cell's top or bottom and the frame
@@ -48,7 +49,7 @@ void SetUpColumns(HostMultiSelListBox& list) {
   list.SetSearchColumn(kNameColumn);
 }
 
-void RefillList(RALDialog& dialog, int32_t (*compare)(const void*, const void*), bool append) {
+void SortAndWriteRows(RALDialog& dialog, int32_t (*compare)(const void*, const void*), bool append) {
   HostMultiSelListBox& list = dialog.ColourList();
   VAArray<RalData>& colours = *dialog.Colours();
   list.DisableDraw();

@@ -19,7 +19,7 @@ void SetUpColumns(HostMultiSelListBox& list);
 // Sorts the dialog's colour list with `compare` and writes row i's name from record i,
 // appending the rows first when `append` is set. The list box holds at most kListMaxItems
 // rows, so a longer list shows its first kListMaxItems records in the new order.
-void RefillList(RALDialog& dialog, int32_t (*compare)(const void*, const void*), bool append);
+void SortAndWriteRows(RALDialog& dialog, int32_t (*compare)(const void*, const void*), bool append);
 
 // The Windows colour of a record: each channel's low byte.
 COLORREF SwatchColour(const RalData& colour);

@@ -4,19 +4,12 @@
 #include <cstdint>
 #include "addon/core/RalData.h"
 #include "addon/core/VAArray.h"
+#include "addon/host/DialogContract.h"
 #include "addon/host/HostDialogs.h"
 #include "addon/host/HostString.h"
 
 class RALDialog : public HostModalDialog {
  public:
-  static constexpr int16_t kOkItem = 1;
-  static constexpr int16_t kCancelItem = 2;
-  static constexpr int16_t kHeadingItem = 3;
-  static constexpr int16_t kByBrightnessItem = 4;
-  static constexpr int16_t kByNameItem = 5;
-  static constexpr int16_t kColourListItem = 6;
-  static constexpr int16_t kInfoItem = 7;
-
   // Neither list is owned; both outlive the dialog.
   RALDialog(int16_t resourceId, VAArray<RalData>* colours, VAArray<short>* selection,
             const char* infoText);

@@ -48,7 +48,7 @@ RALObserver::~RALObserver() {
 }
 
 void RALObserver::RefillList(HostRecordCompare compare, bool append) {
-  ::RefillList(*dialog_, compare, append);
+  SortAndWriteRows(*dialog_, compare, append);
 }
 
 void RALObserver::PanelOpened(const HostPanelOpenEvent&) {

@@ -103,14 +103,29 @@ static_assert(sizeof(ModuleIdentity) == 8);
 
 constexpr int kHostFunctionCount = 390;
 // The entries the add-on uses; every other entry may be null.
+// Each returns 0 on success. Records and texts passed in stay the caller's; the host keeps
+// no pointer to them past the call unless said.
 enum HostEntryNumber : int {
+  // Adds the menu item the registration names; the host copies what it needs of it.
   kEntryRegisterMenu = 10,
+  // Installs the handler the host calls when that menu item is chosen; the handler is the
+  // add-on's code and must stay loaded until the add-on is stopped.
   kEntryInstallMenuHandler = 31,
+  // Answers a request about the host's environment (the special-folder query below) into the
+  // caller's result; what it fills belongs to the caller.
   kEntryEnvironment = 71,
+  // Writes the number of attributes of a type into the caller's 16-bit count.
   kEntryAttributeCount = 90,
+  // Fills the caller's record with an attribute, found by type and index or by a search
+  // just made; the object it attaches at offset 224 belongs to the caller, who deletes it.
   kEntryAttributeGet = 91,
+  // Creates a new attribute from the caller's record, copied; the record stays the caller's.
   kEntryAttributeCreate = 93,
+  // Writes the caller's record over the attribute it was fetched from; the object at offset
+  // 224 is not taken: it stays the caller's to delete.
   kEntryAttributeModify = 94,
+  // Finds the attribute of the record's type and name and leaves the record naming it, for a
+  // fetch; nonzero when there is none. Attaches nothing.
   kEntryAttributeSearch = 96,
 };
 

@@ -25,7 +25,6 @@ class AddOnSession {
   bool Load(const std::string& path, std::string* error);
   // Unloads the module; nothing when none is loaded.
   void Unload();
-  bool IsLoaded() const { return module_ != nullptr; }
   const LoadedModule* Module() const { return module_.get(); }
 
   std::optional<HostResult> SetImports(const HostFunctionTable& table);

@@ -40,7 +40,6 @@ class HostApplication {
   HostFunctionTable Table() const;
   // The context the host starts the add-on with.
   HostContext Context() const;
-  const std::string& HelpFolder() const { return helpFolder_; }
 
   const std::vector<MenuRegistration>& Registrations() const { return registrations_; }
   // The handler installed for the menu of string list `list`, or nullptr.

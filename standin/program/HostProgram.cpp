@@ -8,7 +8,7 @@
 #include "standin/files/FileLibrary.h"
 #include "standin/program/DialogUser.h"
 #include "standin/base/StandinControl.h"
-#include "standin/program/LeftOut.h"
+#include "standin/program/ImportNotices.h"
 #include "standin/toolkit/FileDialogScript.h"
 
 namespace standin::host {
@@ -107,7 +107,7 @@ const ImportOutcome& HostProgram::Import(const UserScript& script) {
   outcome.dialog = TakeDialogOutcome();
   outcome.materials = application_.TakeWrittenMaterials();
   outcome.errors.assign(session_.Errors().begin() + errorsBefore, session_.Errors().end());
-  outcome.notices = LeftOutNotices(script, outcome, application_.TakeRefusedFull());
+  outcome.notices = ImportNotices(script, outcome, application_.TakeRefusedFull());
   return outcome;
 }
 

@@ -49,7 +49,7 @@ void OpenDialog(HostDialog& dialog) {
   // Shown from here on: the list boxes paint, and every later redraw paints again.
   data.shown = true;
   for (HostItem* item : std::vector<HostItem*>(data.items)) {
-    if (HostToolkitAccess::Of(*item).kind == kKindMultiSelListBox)
+    if (HostToolkitAccess::Of(*item).kind == kItemKindMultiSelListBox)
       PaintRows(*static_cast<HostMultiSelListBox*>(item));
   }
 }

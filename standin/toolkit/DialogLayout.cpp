@@ -11,10 +11,10 @@ struct KindPart {
   bool hasText;
 };
 constexpr KindPart kKindParts[] = {
-    {kKindButton, 1, true},
-    {kKindPushRadio, 2, true},
-    {kKindMultiSelListBox, 2, false},
-    {kKindStaticText, 2, true},
+    {kItemKindButton, 1, true},
+    {kItemKindPushRadio, 2, true},
+    {kItemKindMultiSelListBox, 2, false},
+    {kItemKindStaticText, 2, true},
 };
 
 class Reader {

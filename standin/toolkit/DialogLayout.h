@@ -5,13 +5,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "addon/host/DialogContract.h"
 
 namespace standin::toolkit {
-
-constexpr uint16_t kKindButton = 1;
-constexpr uint16_t kKindPushRadio = 3;
-constexpr uint16_t kKindMultiSelListBox = 4;
-constexpr uint16_t kKindStaticText = 13;
 
 struct ItemLayout {
   int16_t number = 0;

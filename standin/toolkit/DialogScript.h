@@ -48,8 +48,10 @@ HOST_API void ClearDialogScript();
 // was ever in view or not.
 struct DialogRowReport {
   std::string text;                // the text of the row's searched column
-  std::optional<COLORREF> swatch;  // the colour at the centre of its first owner-drawn cell,
-                                   // when that could be painted at the close
+  // The colour painted at the centre of its first owner-drawn cell at the close; none when
+  // nothing was painted there (no such column, or the add-on filled no swatch, as when its
+  // brush could not be made), never the background shown through.
+  std::optional<COLORREF> swatch;
 };
 
 // One column of the list box as the dialog left it set up.

@@ -60,7 +60,7 @@ int16_t HostItem::GetItemNumber() const { return data_->number; }
 // ---- Button -----------------------------------------------------------------------------
 
 HostButton::HostButton(HostDialog& dialog, int16_t itemNumber)
-    : HostItem(dialog, itemNumber, standin::toolkit::kKindButton) {}
+    : HostItem(dialog, itemNumber, kItemKindButton) {}
 
 void HostButton::Attach(HostButtonObserver& observer) { AttachObserver(&observer); }
 void HostButton::Detach(HostButtonObserver& observer) { DetachObserver(&observer); }
@@ -75,7 +75,7 @@ void HostButton::DetachCompound(HostCompoundItemObserver& observer) {
 // ---- Static text ------------------------------------------------------------------------
 
 HostStaticText::HostStaticText(HostDialog& dialog, int16_t itemNumber)
-    : HostItem(dialog, itemNumber, standin::toolkit::kKindStaticText) {}
+    : HostItem(dialog, itemNumber, kItemKindStaticText) {}
 
 void HostStaticText::SetText(const char* text) {
   auto& data = HostToolkitAccess::Of(*this);
@@ -91,7 +91,7 @@ void HostStaticText::DetachCompound(HostCompoundItemObserver&) {}
 // ---- Push-radio -------------------------------------------------------------------------
 
 HostPushRadio::HostPushRadio(HostDialog& dialog, int16_t itemNumber)
-    : HostItem(dialog, itemNumber, standin::toolkit::kKindPushRadio) {}
+    : HostItem(dialog, itemNumber, kItemKindPushRadio) {}
 
 // The group is the first value after the radio's geometry.
 void HostPushRadio::Select() {
@@ -99,7 +99,7 @@ void HostPushRadio::Select() {
   if (!data.live) return;
   for (HostItem* item : HostToolkitAccess::Of(*data.dialog).items) {
     auto& other = HostToolkitAccess::Of(*item);
-    if (other.kind == standin::toolkit::kKindPushRadio && other.layout.after[0] == data.layout.after[0])
+    if (other.kind == kItemKindPushRadio && other.layout.after[0] == data.layout.after[0])
       other.selected = false;
   }
   data.selected = true;

@@ -24,7 +24,7 @@ bool Append(ListBoxState* list, bool separator) {
 }  // namespace
 
 HostMultiSelListBox::HostMultiSelListBox(HostDialog& dialog, int16_t itemNumber)
-    : HostItem(dialog, itemNumber, standin::toolkit::kKindMultiSelListBox) {
+    : HostItem(dialog, itemNumber, kItemKindMultiSelListBox) {
   auto& data = HostToolkitAccess::Of(*this);
   if (!data.live) return;
   data.list = std::make_unique<ListBoxState>();

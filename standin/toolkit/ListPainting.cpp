@@ -112,8 +112,8 @@ void ScrollRows(HostMultiSelListBox& list, int32_t topRow) {
     PaintAndKeep(list, state, view, View{state->paintedFirst, state->paintedEnd});
 }
 
-std::vector<COLORREF> PaintEachRowAfresh(HostMultiSelListBox& list, int16_t column) {
-  std::vector<COLORREF> centres;
+std::vector<std::optional<COLORREF>> PaintEachRowAfresh(HostMultiSelListBox& list, int16_t column) {
+  std::vector<std::optional<COLORREF>> centres;
   ListBoxState* state = ListOf(list);
   if (state == nullptr || column < 1 || static_cast<size_t>(column) > state->columns.size() ||
       !CanPaint(list, *state)) {
@@ -129,11 +129,24 @@ std::vector<COLORREF> PaintEachRowAfresh(HostMultiSelListBox& list, int16_t colu
   // costs nothing. Drawing paints over pixels without reading them, so clearing that pixel
   // gives the centre what a clear of the whole cell would.
   CellCanvas scratch(1, 1, -x, -y);
+  const auto paint = [&](int32_t row, COLORREF under) {
+    scratch.SetPixel(x, y, under);
+    DrawListCell(list, static_cast<int16_t>(row), column, scratch.dc());
+    return scratch.Pixel(x, y);
+  };
+  // A centre that shows the background may be a swatch of that colour or no fill at all (a
+  // brush that could not be made): painted once more over another colour, a fill shows
+  // and a bare background does not. Only such rows cost a second drawing.
+  const COLORREF other = background ^ 0x00FFFFFFu;
   centres.reserve(state->rows.size());
   for (int32_t row = 1; row <= RowCount(*state); ++row) {
-    scratch.SetPixel(x, y, background);
-    DrawListCell(list, static_cast<int16_t>(row), column, scratch.dc());
-    centres.push_back(scratch.Pixel(x, y));
+    const COLORREF centre = paint(row, background);
+    if (centre != background) {
+      centres.push_back(centre);
+    } else {
+      const COLORREF again = paint(row, other);
+      centres.push_back(again != other ? std::optional<COLORREF>(again) : std::nullopt);
+    }
   }
   return centres;
 }

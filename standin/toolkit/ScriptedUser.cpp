@@ -39,7 +39,7 @@ HostItem* FindItem(HostDialog& dialog, int16_t number, uint16_t kind) {
 HostMultiSelListBox* FirstListBox(HostDialog& dialog) {
   for (HostItem* item : HostToolkitAccess::Of(dialog).items) {
     const auto& data = HostToolkitAccess::Of(*item);
-    if (data.kind == toolkit::kKindMultiSelListBox && data.live)
+    if (data.kind == kItemKindMultiSelListBox && data.live)
       return static_cast<HostMultiSelListBox*>(item);
   }
   return nullptr;
@@ -120,7 +120,7 @@ void ClickAllRows(HostMultiSelListBox& list, bool selected) {
 }
 
 void ClickRadioItem(HostDialog& dialog, int16_t number) {
-  auto* radio = static_cast<HostPushRadio*>(FindItem(dialog, number, toolkit::kKindPushRadio));
+  auto* radio = static_cast<HostPushRadio*>(FindItem(dialog, number, kItemKindPushRadio));
   if (radio == nullptr) return;
   radio->Select();
   const HostRadioItemChangeEvent event{radio};
@@ -129,7 +129,7 @@ void ClickRadioItem(HostDialog& dialog, int16_t number) {
 }
 
 void ClickButton(HostDialog& dialog, int16_t number) {
-  auto* button = static_cast<HostButton*>(FindItem(dialog, number, toolkit::kKindButton));
+  auto* button = static_cast<HostButton*>(FindItem(dialog, number, kItemKindButton));
   if (button == nullptr) return;
   const HostButtonClickEvent event{button};
   HostToolkitAccess::Dispatch<HostButtonObserver>(
@@ -203,7 +203,7 @@ void RecordReport(HostDialog& dialog, DialogReport report) {
                                     [](const Column& column) { return column.ownerDrawn; });
     const int16_t drawnColumn =
         drawn == state.columns.end() ? 0 : static_cast<int16_t>(drawn - state.columns.begin() + 1);
-    const std::vector<COLORREF> swatches = PaintEachRowAfresh(*list, drawnColumn);
+    const std::vector<std::optional<COLORREF>> swatches = PaintEachRowAfresh(*list, drawnColumn);
     report.rows.reserve(static_cast<size_t>(list->GetItemCount()));
     for (int32_t r = 1; r <= list->GetItemCount(); ++r) {
       const int16_t row = static_cast<int16_t>(r);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,7 @@ void PaintRows(HostMultiSelListBox& list);
 // that came into view.
 void ScrollRows(HostMultiSelListBox& list, int32_t topRow);
 // Every row's cell of `column` painted afresh into one scratch cell, keeping nothing: the
-// colour at each cell's centre, rows in order. None when the column is not owner-drawn or
-// nothing can be painted now.
-std::vector<COLORREF> PaintEachRowAfresh(HostMultiSelListBox& list, int16_t column);
+// colour at each cell's centre, rows in order, or none for a row whose centre nothing was
+// painted on. No rows when the column is not owner-drawn or nothing can be painted now.
+std::vector<std::optional<COLORREF>> PaintEachRowAfresh(HostMultiSelListBox& list, int16_t column);
 }  // namespace standin::toolkit

@@ -2,6 +2,7 @@
 #include "standin/window/ListBoxWindow.h"
 #include <string>
 #include <vector>
+#include "addon/host/DialogContract.h"
 #include "standin/toolkit/ScriptedUser.h"
 #include "standin/toolkit/ToolkitState.h"
 #include "standin/window/WideText.h"
@@ -9,8 +10,6 @@
 namespace standin::window {
 namespace {
 
-constexpr int16_t kJustifyCentre = 0x100;
-constexpr int16_t kTruncateEnd = 0x1000;
 constexpr int kTextPadding = 2;
 
 const toolkit::ListBoxState& StateOf(const HostMultiSelListBox& list) {
@@ -21,8 +20,8 @@ void DrawTextCell(HDC dc, const std::string& text, const toolkit::Column& column
   cell.left += kTextPadding;
   cell.right -= kTextPadding;
   UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
-  format |= column.justification == kJustifyCentre ? DT_CENTER : DT_LEFT;
-  if (column.truncation == kTruncateEnd) format |= DT_END_ELLIPSIS;
+  format |= column.justification == kColumnJustifyCentre ? DT_CENTER : DT_LEFT;
+  if (column.truncation == kColumnTruncateEnd) format |= DT_END_ELLIPSIS;
   const std::wstring wide = WideFromCp1251(text);
   DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &cell, format);
 }

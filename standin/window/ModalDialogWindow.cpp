@@ -26,13 +26,13 @@ DialogTemplate BuildTemplate(const toolkit::DialogLayout& layout) {
     const WORD id = static_cast<WORD>(item.number);
     const std::wstring text = WideFromCp1251(item.text);
     switch (item.kind) {
-      case toolkit::kKindButton:
+      case kItemKindButton:
         // The first button is the default one: Enter presses it.
         result.AddItem(id, kClassButton, (firstButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP,
                        place, text);
         firstButton = false;
         break;
-      case toolkit::kKindPushRadio: {
+      case kItemKindPushRadio: {
         // The group is the first value after the geometry; a new group starts a tab stop.
         const bool newGroup = firstRadio || item.after[0] != radioGroup;
         result.AddItem(id, kClassButton,
@@ -41,10 +41,10 @@ DialogTemplate BuildTemplate(const toolkit::DialogLayout& layout) {
         firstRadio = false;
         break;
       }
-      case toolkit::kKindMultiSelListBox:
+      case kItemKindMultiSelListBox:
         result.AddItem(id, kClassListBox, kListBoxStyle | WS_GROUP, place, L"");
         break;
-      case toolkit::kKindStaticText:
+      case kItemKindStaticText:
         if (IsTextField(item, result.LineHeight())) {
           result.AddItem(id, kClassEdit, ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_GROUP,
                          place, text);
@@ -69,7 +69,7 @@ ModalDialogWindow::ModalDialogWindow(HostDialog& dialog, ShownWindows& shown,
       asked_(std::chrono::steady_clock::now()) {
   for (HostItem* item : HostToolkitAccess::Of(dialog).items) {
     const auto& data = HostToolkitAccess::Of(*item);
-    if (data.kind == toolkit::kKindMultiSelListBox && data.live) {
+    if (data.kind == kItemKindMultiSelListBox && data.live) {
       list_ = static_cast<HostMultiSelListBox*>(item);
       break;
     }
@@ -168,16 +168,16 @@ void ModalDialogWindow::ShowToolkitState() {
     HWND control = GetDlgItem(window_, data.number);
     if (!data.live || control == nullptr) continue;
     switch (data.kind) {
-      case toolkit::kKindStaticText:
+      case kItemKindStaticText:
         if (shownTexts_[i] != data.text) {
           SetWindowTextW(control, WideFromCp1251(data.text).c_str());
           shownTexts_[i] = data.text;
         }
         break;
-      case toolkit::kKindPushRadio:
+      case kItemKindPushRadio:
         SendMessageW(control, BM_SETCHECK, data.selected ? BST_CHECKED : BST_UNCHECKED, 0);
         break;
-      case toolkit::kKindMultiSelListBox:
+      case kItemKindMultiSelListBox:
         ShowRows(control, *static_cast<HostMultiSelListBox*>(items[i]));
         break;
     }
@@ -188,11 +188,11 @@ void ModalDialogWindow::Command(WORD id, WORD code, HWND control) {
   HostItem* item = ItemNumbered(static_cast<int16_t>(id));
   if (item == nullptr || control == nullptr) return;
   const uint16_t kind = HostToolkitAccess::Of(*item).kind;
-  if (kind == toolkit::kKindMultiSelListBox && code == LBN_SELCHANGE) {
+  if (kind == kItemKindMultiSelListBox && code == LBN_SELCHANGE) {
     TakeSelection(control, *static_cast<HostMultiSelListBox*>(item));
-  } else if (kind == toolkit::kKindButton && code == BN_CLICKED) {
+  } else if (kind == kItemKindButton && code == BN_CLICKED) {
     toolkit::ClickButton(dialog_, item->GetItemNumber());
-  } else if (kind == toolkit::kKindPushRadio && code == BN_CLICKED) {
+  } else if (kind == kItemKindPushRadio && code == BN_CLICKED) {
     toolkit::ClickRadioItem(dialog_, item->GetItemNumber());
   } else {
     return;
@@ -207,10 +207,10 @@ void ModalDialogWindow::Command(WORD id, WORD code, HWND control) {
 void ModalDialogWindow::Play(const DialogAction& action) {
   switch (action.kind) {
     case DialogAction::kClickRadio:
-      ClickControl(action.item, toolkit::kKindPushRadio);
+      ClickControl(action.item, kItemKindPushRadio);
       break;
     case DialogAction::kPressButton:
-      ClickControl(action.item, toolkit::kKindButton);
+      ClickControl(action.item, kItemKindButton);
       break;
     case DialogAction::kCloseBox:
       SendMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/WholeFile.h"
+#include "tests/common/FolderTest.h"
 
 #if defined(_WIN32)
 #  include <windows.h>
@@ -34,47 +35,7 @@ using standin::FileOutcome;
 using standin::ReadWholeFile;
 using standin::WriteWholeFile;
 
-class WholeFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    // The process in the name: builds of other trees may run these tests at the same time.
-#if defined(_WIN32)
-    const unsigned long process = GetCurrentProcessId();
-#else
-    const unsigned long process = static_cast<unsigned long>(getpid());
-#endif
-    dir_ = fs::temp_directory_path() / ("wholefile-" + std::to_string(process) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(dir_, fs::perms::all, ignored);
-    fs::remove_all(dir_, ignored);
-  }
-
-  fs::path Path(const char* name) const { return dir_ / name; }
-  fs::path Plant(const char* name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-    return Path(name);
-  }
-  static std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  std::set<std::string> Names() const {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
-    return names;
-  }
-  static void ExpectFailure(const FileOutcome& outcome, FileFault fault, const std::string& message) {
-    EXPECT_EQ(outcome.fault, fault) << outcome.message;
-    EXPECT_EQ(outcome.message, message);
-  }
-
-  fs::path dir_;
-};
+using WholeFileTest = testsupport::FolderTest;
 
 TEST_F(WholeFileTest, SaveCreatesANewFileAndLeavesNothingElse) {
   ASSERT_TRUE(WriteWholeFile(Path("new.json"), "fresh\n"));

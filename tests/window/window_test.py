@@ -24,7 +24,7 @@ WINDOW_LINE = re.compile(
 
 # The selection dialog's list box as its layout places it (item 6), its rows 20 pixels high
 # inside a one-pixel border, and the swatch column's middle.
-LIST_X, LIST_Y, LIST_HEIGHT, ROW_HEIGHT, BORDER = 20, 49, 284, 20, 1
+LIST_X, LIST_Y, LIST_WIDTH, LIST_HEIGHT, ROW_HEIGHT, BORDER = 20, 49, 260, 284, 20, 1
 SWATCH_MIDDLE_X, NAME_X = 26, 120
 # The heading (item 3) and the information text (item 7): x, y, width, height.
 HEADING, INFORMATION = (20, 6, 270, 16), (20, 341, 260, 69)
@@ -135,6 +135,28 @@ class WindowOutcomes(unittest.TestCase):
                 # The name is written in the second column: its pixels are not all one colour.
                 names = {picture.getpixel((dx + LIST_X + NAME_X + i, y)) for i in range(-60, 60)}
                 self.assertGreater(len(names), 1)
+
+    def test_dialog_picture_writes_the_selected_row_in_the_highlight_text_colour(self):
+        # Row 1 is selected when the dialog opens: a list box writes a selected row's text in
+        # the highlight text colour (white in the default scheme of Windows and of Wine) on
+        # the highlight, and the other rows' text on the window's white.
+        _, _, windows, shots = self.results["ok with a selection"]
+        picture = picture_of(shots, windows[0], "RGB")
+        dx, dy = client_offset(windows[0])
+        white = (255, 255, 255)
+
+        def name_pixels(index):
+            top = dy + LIST_Y + BORDER + index * ROW_HEIGHT
+            return {picture.getpixel((dx + LIST_X + NAME_X + i, top + j))
+                    for i in range(-60, 60) for j in range(3, ROW_HEIGHT - 3)}
+
+        selected, plain = name_pixels(0), name_pixels(1)
+        # Past the end of every name, left of the scroll bar.
+        background = picture.getpixel((dx + LIST_X + LIST_WIDTH - SCROLL_BAR - 8, dy + LIST_Y + BORDER + ROW_HEIGHT // 2))
+        self.assertNotEqual(background, white, "row 1 is not shown selected")
+        self.assertIn(white, selected, "the selected row's name is not written in the highlight text colour")
+        self.assertIn(white, plain)
+        self.assertGreater(len(plain), 1)
 
     def test_dialog_picture_holds_the_heading_and_the_information_text_in_their_items(self):
         _, _, windows, shots = self.results["ok with a selection"]

@@ -23,6 +23,9 @@ TEST_F(ReaderTextTest, TextLinesAreAppendedWithoutTheirMarker) {
       {"marker only", ColourFileBytes({"#"}), "\r\n"},
       {"space marker", ColourFileBytes({"  indented"}), " indented\r\n"},
       {"high last byte dropped", ColourFileBytes({"#abc\xE9"}), "abc\r\n"},
+      // The bound itself: 0x80 is the first byte with its high bit set, 0x7F the last without.
+      {"last byte 0x80 dropped", ColourFileBytes({"#abc\x80"}), "abc\r\n"},
+      {"last byte 0x7F kept", ColourFileBytes({"#abc\x7F"}), "abc\x7F\r\n"},
       {"high byte inside kept", ColourFileBytes({"#\xE9t\xE9x"}), "\xE9t\xE9x\r\n"},
       {"only a high byte", ColourFileBytes({"\xC0"}), "\r\n"},
       {"high marker and high last", ColourFileBytes({"\xC0\xC1\xC2"}), "\xC1\r\n"},

@@ -76,6 +76,43 @@ TEST_F(ImportTest, EveryRowHasItsSwatchInTheReportWhetherInViewOrNot) {
   }
 }
 
+#if !defined(_WIN32)
+// A swatch is what was painted: a row whose brush could not be made has none in the report,
+// not the list's white background shown through, while a white swatch is reported white.
+// (The stand-in's brushes can be made to fail on Linux only.)
+TEST_F(ImportTest, ARowWhoseSwatchWasNotPaintedHasNoneInTheReport) {
+  const std::string file = ColourFile("white.pal", {"A\t255\t255\t255", "B\t1\t2\t3", "C\t0\t0\t0"});
+  standin::host::UserScript script = Choose(file);
+  script.cancelDialog = true;
+  Import(script);
+  // The report paints its rows last, one brush each; a row whose centre shows the list's
+  // background, as the white A does, is painted once more over another colour. So the last
+  // four brushes are A's two, B's and C's, and a row that shows no fill takes one more.
+  const int32_t first = standin::Calls(standin::FaultOperation::kBrush) - 3;
+  struct Row {
+    const char* name;
+    std::vector<int32_t> failing;  // the brushes refused, counted from the report's first
+    std::vector<std::optional<COLORREF>> swatches;
+  };
+  const Row rows[] = {
+      {"every brush made", {}, {0xFFFFFF, 0x030201, 0x000000}},
+      {"B's brush refused once, made when painted again", {2}, {0xFFFFFF, 0x030201, 0x000000}},
+      {"B's brush refused both times", {2, 3}, {0xFFFFFF, std::nullopt, 0x000000}},
+      {"the white A's brush refused both times", {0, 1}, {std::nullopt, 0x030201, 0x000000}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    standin::ResetFaults();
+    for (const int32_t brush : row.failing) standin::FailNth(standin::FaultOperation::kBrush, first + brush);
+    const standin::host::ImportOutcome outcome = Import(script);
+    ASSERT_TRUE(outcome.dialog);
+    std::vector<std::optional<COLORREF>> swatches;
+    for (const standin::host::DialogRow& shown : outcome.dialog->rows) swatches.push_back(shown.swatch);
+    EXPECT_EQ(swatches, row.swatches);
+  }
+}
+#endif
+
 TEST_F(ImportTest, AnswersInTheDialogDecideWhatIsWritten) {
   struct Row {
     const char* what;

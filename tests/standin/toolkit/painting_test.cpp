@@ -90,7 +90,11 @@ TEST_F(PaintingTest, OpeningPaintsEachRowOfTheOwnerDrawnColumnOnce) {
     EXPECT_EQ(cell.height, 20);
     EXPECT_EQ(cell.separator, row == 4);
   }
-  EXPECT_EQ(painter.reportCells.size(), 4u);
+  // The report paints each row again, and once more over another colour as this painter
+  // leaves the centre unfilled: it then reports no swatch.
+  ASSERT_EQ(painter.reportCells.size(), 8u);
+  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(painter.reportCells[i].row, static_cast<int16_t>(i / 2 + 1));
+  for (const standin::DialogRowReport& row : standin::LastModalDialog().rows) EXPECT_FALSE(row.swatch);
 }
 
 TEST_F(PaintingTest, EachCellKeepsWhatWasPaintedAtItsOwnOrigin) {

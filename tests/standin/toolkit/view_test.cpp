@@ -150,13 +150,22 @@ TEST_F(ViewTest, TheReportPaintsEveryRowAfreshAndKeepsNothingOfIt) {
   RowPainter painter(bound);
   standin::ScriptDialog({standin::ScrollList(5)});
   bound.dialog.Invoke();
-  EXPECT_EQ(painter.paintedClosing, Rows(1, kRows));
+  // Every row once; a blank row, whose centre shows the background, once more over another
+  // colour, and then it has no swatch: nothing was painted there.
+  std::vector<int16_t> expected;
+  for (int16_t r = 1; r <= kRows; ++r) {
+    expected.push_back(r);
+    if (RowPainter::Blank(r)) expected.push_back(r);
+  }
+  EXPECT_EQ(painter.paintedClosing, expected);
   const standin::DialogReport& report = standin::LastModalDialog();
   ASSERT_EQ(report.rows.size(), static_cast<size_t>(kRows));
   for (int16_t r = 1; r <= kRows; ++r) {
     SCOPED_TRACE(r);
-    EXPECT_TRUE(report.rows[r - 1].swatch.has_value());
-    EXPECT_EQ(report.rows[r - 1].swatch, RowPainter::ColourOf(r, 1));
+    if (RowPainter::Blank(r))
+      EXPECT_EQ(report.rows[r - 1].swatch, std::nullopt);
+    else
+      EXPECT_EQ(report.rows[r - 1].swatch, RowPainter::ColourOf(r, 1));
   }
   // The rows never in view still have no cell of their own.
   COLORREF kept = 0;

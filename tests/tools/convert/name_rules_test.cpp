@@ -131,6 +131,57 @@ TEST(NameRules, AColourOfTheSameNameAndValueAsAnEarlierOneIsWrittenOnce) {
   EXPECT_NE(all.find("4: colour \"Untitled\" 1 2 3 repeats the one at line 1 exactly"), std::string::npos) << all;
 }
 
+// The host compares names without regard to case in code page 1251, Cyrillic letters as
+// Latin ones, the letters outside the alphabet's run (Ё, Ѓ, Ў) among them.
+TEST(NameRules, NamesEqualSaveForCaseBecomeDistinctInEveryAlphabet) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> names;
+    std::vector<std::string> written;
+  };
+  const Row rows[] = {
+      {"Latin", {"Grey", "GREY"}, {"Grey", "GREY (2)"}},
+      {"Cyrillic", {"Белый", "БЕЛЫЙ"}, {"C Белый", "C БЕЛЫЙ (2)"}},
+      {"Cyrillic after a Latin start", {"RAL Белый", "RAL бЕЛЫЙ"}, {"RAL Белый", "RAL бЕЛЫЙ (2)"}},
+      {"letters outside the run", {"RAL Ёлка Ѓ Ў", "RAL ёлка ѓ ў"}, {"RAL Ёлка Ѓ Ў", "RAL ёлка ѓ ў (2)"}},
+      {"different letters stay", {"RAL Ель", "RAL Ёль"}, {"RAL Ель", "RAL Ёль"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RgbPalette palette;
+    for (const std::string& name : row.names)
+      palette.colours.push_back(Colour(name, static_cast<int>(palette.colours.size() + 1)));
+    std::vector<Warning> warnings;
+    std::vector<std::string> names;
+    for (const std::string& line : palette::AddonLines(palette, &warnings)) names.push_back(line.substr(0, line.find('\t')));
+    EXPECT_EQ(names, row.written) << Joined(warnings);
+  }
+}
+
+// The add-on keeps a text line while the text so far, the line and its CR LF fit in 1023
+// characters: text lines of exactly that much are all kept, one more character is cut.
+TEST(NameRules, InformationTextOfExactly1023CharactersIsKeptWhole) {
+  struct Row {
+    const char* name;
+    size_t second;  // characters of the second comment; the first has 500
+    std::vector<std::string> lines;
+    bool cut;
+  };
+  const Row rows[] = {
+      {"500 + 2 + 519 + 2 = 1023", 519, {"#" + std::string(500, 'a'), "#" + std::string(519, 'b')}, false},
+      {"500 + 2 + 520 + 2 = 1024", 520, {"#" + std::string(500, 'a'), "#" + std::string(519, 'b')}, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RgbPalette palette;
+    palette.comments = {std::string(500, 'a'), std::string(row.second, 'b')};
+    std::vector<Warning> warnings;
+    EXPECT_EQ(palette::AddonLines(palette, &warnings), row.lines);
+    EXPECT_EQ(Joined(warnings).find("the information text holds 1023 characters") != std::string::npos, row.cut)
+        << Joined(warnings);
+  }
+}
+
 TEST(NameRules, TitleAndCommentsBecomeTheInformationTextWithinItsSize) {
   RgbPalette palette;
   palette.title = "Farben";

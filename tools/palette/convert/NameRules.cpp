@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "addon/host/CaseFold.h"
 #include "addon/import/Scrambling.h"
 #include "common/Cp1251.h"
 #include "tools/palette/convert/Transliteration.h"
@@ -138,21 +139,10 @@ bool MakeStorable(std::string* line, size_t maxLength) {
   }
 }
 
-// Upper and lower case of code page 1251 as one: ASCII, Cyrillic and the scattered letters.
+// Upper and lower case as one, folded as the host's text comparison folds them.
 std::string Folded(const std::string& name) {
-  struct LowerCase {
-    unsigned char of[256];
-    LowerCase() {
-      static const unsigned char kUpper[] = {0x80, 0x81, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0xA1, 0xA3, 0xA5, 0xA8, 0xAA, 0xAF, 0xB2, 0xBD};
-      static const unsigned char kLower[] = {0x90, 0x83, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xA2, 0xBC, 0xB4, 0xB8, 0xBA, 0xBF, 0xB3, 0xBE};
-      for (int c = 0; c < 256; ++c)
-        of[c] = static_cast<unsigned char>((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDF) ? c + 0x20 : c);
-      for (size_t i = 0; i < sizeof kUpper; ++i) of[kUpper[i]] = kLower[i];
-    }
-  };
-  static const LowerCase lower;
   std::string folded = name;
-  for (char& c : folded) c = static_cast<char>(lower.of[static_cast<unsigned char>(c)]);
+  for (char& ch : folded) ch = static_cast<char>(FoldCase(static_cast<unsigned char>(ch)));
   return folded;
 }
 

@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "addon/core/RalData.h"
+#include "addon/host/HostDialogs.h"
+#include "addon/import/ColorFileReader.h"
 #include "tools/palette/convert/Palette.h"
 
 namespace palette {
 
-constexpr size_t kMaxColourName = 31;    // what the add-on keeps of a name
-constexpr size_t kMaxInfoText = 1023;    // the add-on's information text, CR LF pairs included
-constexpr size_t kDialogColours = 32767; // what the dialog shows
+constexpr size_t kMaxColourName = RalData::kNameSize - 1;  // what the add-on keeps of a name
+constexpr size_t kMaxInfoText = kInfoTextSize - 1;  // the add-on's information text, CR LF pairs included
+constexpr size_t kDialogColours = kListMaxItems;    // what the dialog shows
 // Put before a name whose first character would make its line a text line.
 constexpr const char* kNamePrefix = "C ";
 

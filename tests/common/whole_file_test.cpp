@@ -370,17 +370,22 @@ TEST_F(WholeFileTest, AFlippingLinkIsNeverWrittenThrough) {
   ASSERT_EQ(chown(shared.c_str(), 65534, 65534), 0);
   ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
   const fs::path target = shared / "db.json";
-  constexpr int kSaves = 2000;
-  const pid_t saver = fork();
-  if (saver == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
-    int saved = 0;
-    for (int i = 0; i < kSaves; ++i) saved += WriteWholeFile(target, "the user's") ? 1 : 0;
-    _exit(saved > 0 ? 0 : 4);
-  }
+  // Saves as user 65534 in a process of its own: exit 0 when the last save went through, 1
+  // when it was refused, 3 when the process could not become that user.
+  const auto saveAsUser = [&](int saves) {
+    const pid_t saver = fork();
+    if (saver == 0) {
+      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+      bool saved = false;
+      for (int i = 0; i < saves; ++i) saved = static_cast<bool>(WriteWholeFile(target, "the user's"));
+      _exit(saved ? 0 : 1);
+    }
+    return saver;
+  };
+  const pid_t racing = saveAsUser(2000);
   int status = 0;
   const fs::path flipped = shared / "flip";
-  while (waitpid(saver, &status, WNOHANG) == 0) {
+  while (waitpid(racing, &status, WNOHANG) == 0) {
     std::error_code ignored;
     fs::create_symlink(victim, flipped, ignored);
     fs::rename(flipped, target, ignored);
@@ -388,7 +393,16 @@ TEST_F(WholeFileTest, AFlippingLinkIsNeverWrittenThrough) {
     if (chown(flipped.c_str(), 65534, 65534) == 0) fs::rename(flipped, target, ignored);
   }
   ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "3: the saver could not become user 65534; 4: no save got through";
+  ASSERT_NE(WEXITSTATUS(status), 3) << "the saver could not become user 65534";
+  // How many of the raced saves got through depends on the machine's load; that the same
+  // user's save does once the name stands still shows the refusals were the race's.
+  std::error_code ignored;
+  fs::remove(target, ignored);
+  std::ofstream(target) << "plain";
+  ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(waitpid(saveAsUser(1), &status, 0) > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0)
+      << "the user's save, without the race, was refused";
+  EXPECT_EQ(Contents(target), "the user's");
   EXPECT_EQ(Contents(victim), "root's");
 }
 

@@ -1,6 +1,7 @@
-# What scripts/package needs to know of a Windows build: the version, the binaries it ships,
-# the host's own libraries (which a host installation has, so the release leaves them out of
-# what goes beside the host) and the folders where the DLLs they import are found.
+# What scripts/package needs to know of a Windows build: the version, the binaries it ships
+# with their link maps (what each library gave them, for the notices), the host's own
+# libraries (which a host installation has, so the release leaves them out of what goes
+# beside the host) and the folders where the DLLs they import are found.
 if(NOT TINTARO_WINDOWS)
   return()
 endif()
@@ -21,6 +22,11 @@ string(CONFIGURE [[{
   "strip": "@CMAKE_STRIP@",
   "module": "@TINTARO_MODULE_FILE@",
   "paletteTool": "$<TARGET_FILE:palette>",
+  "linkMaps": [
+    {"binary": "addon/Tintaro.dll", "map": "@TINTARO_MODULE_FILE@.map", "directory": "@CMAKE_BINARY_DIR@/msvc/addon"},
+    {"binary": "palette/palette.exe", "map": "$<TARGET_FILE:palette>.map", "directory": "$<TARGET_PROPERTY:palette,BINARY_DIR>"}
+  ],
+  "buildFolder": "@CMAKE_BINARY_DIR@",
   "hostProgram": "$<TARGET_FILE:standin-host>",
   "hostLibraries": ["$<TARGET_FILE_NAME:hostbase>", "hostlib.dll"],
   "dllFolders": ["@dll_dirs_json@"]

@@ -31,7 +31,7 @@ void* LoadedModule::Symbol(const char* name) const {
 
 void* LoadedModule::Instance() const { return handle_; }
 
-static std::filesystem::path ProgramPath() {
+std::filesystem::path ProgramPath() {
   wchar_t buffer[MAX_PATH * 4] = {};
   GetModuleFileNameW(nullptr, buffer, MAX_PATH * 4 - 1);
   return buffer;
@@ -58,7 +58,7 @@ void* LoadedModule::Symbol(const char* name) const { return dlsym(handle_, name)
 
 void* LoadedModule::Instance() const { return Symbol(HOST_RESOURCE_TABLE_SYMBOL); }
 
-static std::filesystem::path ProgramPath() {
+std::filesystem::path ProgramPath() {
   std::error_code error;
   return std::filesystem::read_symlink("/proc/self/exe", error);
 }

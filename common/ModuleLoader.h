@@ -2,6 +2,7 @@
 // one loader of every program that loads the module (host program, palette tool, tests),
 // and the one place that names the module's file.
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,9 @@ class LoadedModule {
   explicit LoadedModule(void* handle) : handle_(handle) {}
   void* handle_;
 };
+
+// The running program's own file (empty when the system cannot tell).
+std::filesystem::path ProgramPath();
 
 // The add-on module beside the running program: Tintaro.dll or Tintaro.so, as UTF-8.
 std::string DefaultModulePath();

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <CLI/CLI.hpp>
 #include "common/CommandLine.h"
+#include "common/Console.h"
 #include "common/Cp1251.h"
 #include "common/ModuleLoader.h"
 #include "common/OutOfMemory.h"
@@ -48,6 +49,7 @@ bool ApplySelection(const std::string& select, const std::vector<std::string>& n
 }  // namespace
 
 int main(int argc, char** argv) {
+  standin::RouteConsoleOutput();  // Cyrillic names and messages reach a console as UTF-16
   standin::PrepareProcessFiles();  // failed writes are told and exit 2, never a signal's death
   CLI::App app{"The stand-in host: loads the Tintaro add-on and runs its import"};
   app.require_subcommand(1);

@@ -10,9 +10,11 @@ release built in a fresh folder.
 The host's side (the stand-in host program, its libraries and the runtime it was built
 with) comes from the release build, as a host installation brings its own."""
 import argparse
+import hashlib
 import json
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -174,12 +176,61 @@ class PackageTest(unittest.TestCase):
                 self.assertTrue(strings["FileDescription"])
 
     def test_6_the_guides_open_in_notepad(self):
-        for name in ("guide-ru.txt", "guide-en.txt"):
+        for name in ("guide-ru.txt", "guide-en.txt", "LICENSE.txt", "CHANGES.txt", "THIRD-PARTY-NOTICES.txt",
+                     "palettes/README.txt"):
             with self.subTest(name):
                 data = (self.release / name).read_bytes()
                 self.assertTrue(data.startswith(b"\xef\xbb\xbf"))
                 self.assertNotIn(b"\n", data.replace(b"\r\n", b""))
-                self.assertIn(f"Tintaro-{self.version}-win32.zip", data.decode("utf-8-sig"))
+                if name.startswith("guide"):
+                    self.assertIn(f"Tintaro-{self.version}-win32.zip", data.decode("utf-8-sig"))
+
+    def test_7_the_palettes_come_with_their_source_and_licence_for_users(self):
+        names = sorted(p.name for p in (self.release / "palettes").iterdir())
+        self.assertEqual(names, ["README.txt", "ral-classic-ru.pal", "ral-classic-ru.txt", "ral-classic.pal",
+                                 "ral-classic.txt"])
+        readme = (self.release / "palettes" / "README.txt").read_text(encoding="utf-8-sig")
+        for needed in ("https://de.wikipedia.org/wiki/RAL-Farbe", "Creative Commons Attribution-ShareAlike 3.0",
+                       "https://creativecommons.org/licenses/by-sa/3.0/", "Scribus"):
+            self.assertIn(needed, readme)
+        self.assertNotIn("make_ral_classic", readme)  # the developer's page stays in the source
+
+    def test_7_the_licence_and_the_changes_of_this_version(self):
+        licence = (self.release / "LICENSE.txt").read_text(encoding="utf-8-sig")
+        self.assertTrue(licence.startswith("MIT License"))
+        changes = (self.release / "CHANGES.txt").read_text(encoding="utf-8-sig")
+        self.assertRegex(changes, rf"(?m)^{re.escape(self.version)}$")
+
+    def test_8_the_notices_name_every_library_the_link_took(self):
+        """Read here from the GNU linker's own list of archive members it took, apart from the
+        packaging's reading of the maps; the module's map names only the build's own libraries."""
+        notices = (self.release / "THIRD-PARTY-NOTICES.txt").read_text(encoding="utf-8-sig")
+        build = pathlib.Path(self.inputs["buildFolder"]).resolve()
+        palette_map = next(m for m in self.inputs["linkMaps"] if m["binary"].endswith("palette.exe"))
+        text = pathlib.Path(palette_map["map"]).read_text(errors="replace")
+        taken = text.split("Archive member included to satisfy reference by file (symbol)", 1)[1]
+        taken = taken.split("Discarded input sections", 1)[0]
+        archives = {(pathlib.Path(palette_map["directory"]) / m).resolve()
+                    for m in re.findall(r"^(\S+\.a)\(", taken, re.MULTILINE)}
+        foreign = {a.name for a in archives if not a.is_relative_to(build)}
+        for name in ("liblcms2.a", "libpugixml.a", "libminizip.a", "libz.a", "libstdc++.a", "libgcc.a",
+                     "libpthread.a"):
+            self.assertIn(name, foreign)
+        for name in foreign:
+            self.assertRegex(notices, rf"in palette\\palette\.exe: .*\b{re.escape(name)}\b")
+        for licence_text in ("Little CMS", "pugixml", "minizip", "zlib", "GCC RUNTIME LIBRARY EXCEPTION",
+                             "winpthreads", "Permission is hereby granted"):
+            self.assertIn(licence_text.lower(), notices.lower())
+        module_map = next(m for m in self.inputs["linkMaps"] if m["binary"].endswith("Tintaro.dll"))
+        for library in set(re.findall(r"\s(\w+):\S+\.obj$", pathlib.Path(module_map["map"]).read_text(), re.MULTILINE)):
+            self.assertTrue(list(build.rglob(library + ".lib")), library)
+        self.assertNotIn("in addon\\Tintaro.dll", notices)
+
+
+class ChecksumTest(unittest.TestCase):
+    def test_sha256sums_beside_the_zip_matches_it(self):
+        sums = (ARGS.zip.parent / "SHA256SUMS").read_text(encoding="ascii")
+        self.assertEqual(sums, f"{hashlib.sha256(ARGS.zip.read_bytes()).hexdigest()}  {ARGS.zip.name}\n")
 
 
 class ReproducibleTest(unittest.TestCase):

@@ -5,25 +5,27 @@
 #include <iostream>
 
 #include "common/CommandLine.h"
+#include "common/Console.h"
+#include "common/ModuleLoader.h"
 #include "common/OutOfMemory.h"
 #include "common/WholeFile.h"
 #include "tools/palette/Commands.h"
 #include "tools/palette/Convert.h"
+#include "tools/palette/Welcome.h"
 #include "tools/palette/convert/TextEncoding.h"
 #include "tools/readerrun/CompiledInResources.h"
 
 #if defined(_WIN32)
 #  include <fcntl.h>
 #  include <io.h>
-#  include "addon/host/Win32.h"
 #endif
 
 int main(int argc, char** argv) {
 #if defined(_WIN32)
-  // The same bytes on both builds: UTF-8 with LF line ends.
+  // The same bytes on both builds: UTF-8 with LF line ends (a console gets UTF-16 instead).
   _setmode(_fileno(stdout), _O_BINARY);
-  SetConsoleOutputCP(CP_UTF8);
 #endif
+  standin::RouteConsoleOutput();
   standin::PrepareProcessFiles();  // failed writes are told and exit 2, never a signal's death
   CLI::App app{"Writes, reads back and checks RAL colour files (.pal) for the Tintaro add-on."};
   app.require_subcommand(1);
@@ -54,6 +56,16 @@ int main(int argc, char** argv) {
 
   try {
     standin::Utf8Argv arguments(argc, argv);  // Windows: from the wide command line
+    if (arguments.argc() == 1) {
+      // A double-click: the window would close before anyone read it, unless it waits.
+      palette::Welcome(app.help(), standin::ProgramPath().parent_path().parent_path(), std::cout);
+      const bool delivered = standin::Delivered(std::cout, std::cerr, "palette");
+      if (standin::OwnsConsoleWindow()) {
+        std::cout << palette::kPressAnyKey << std::flush;
+        standin::WaitForKeyPress();
+      }
+      return delivered ? palette::kExitOk : palette::kExitUsage;
+    }
     app.parse(arguments.argc(), arguments.argv());
   } catch (const CLI::ParseError& e) {
     // Help and version are output too: one that did not arrive fails the command.

@@ -25,8 +25,8 @@ WINDOW_LINE = re.compile(
     r"client (?P<cx>-?\d+),(?P<cy>-?\d+) (?P<cw>\d+)x(?P<ch>\d+), shown after (?P<ms>[\d.]+) ms$")
 
 # The selection dialog's list box as its layout places it (item 6), its rows 20 pixels high
-# inside a one-pixel border, and the swatch column's middle.
-LIST_X, LIST_Y, LIST_WIDTH, LIST_HEIGHT, ROW_HEIGHT, BORDER = 20, 49, 260, 284, 20, 1
+# inside the sunken edge of two pixels a dialog gives it.
+LIST_X, LIST_Y, LIST_WIDTH, LIST_HEIGHT, ROW_HEIGHT, BORDER = 20, 49, 260, 284, 20, 2
 # The swatch column's middle, the name column's start, and a point within the names.
 SWATCH_MIDDLE_X, NAME_COLUMN_X, NAME_X = 26, 52, 120
 # The heading (item 3) and the information text (item 7): x, y, width, height.
@@ -152,8 +152,7 @@ class WindowOutcomes(unittest.TestCase):
         _, report, windows, shots = self.results["ok with a selection"]
         picture = picture_of(shots, windows[0], "RGB")
         dx, dy = client_offset(windows[0])
-        visible = (LIST_HEIGHT - 2 * BORDER) // ROW_HEIGHT
-        self.assertEqual(visible, 14)
+        visible = 14
         for index, row in enumerate(report["dialog"]["rows"][:visible]):
             with self.subTest(row=index + 1):
                 x = dx + LIST_X + BORDER + SWATCH_MIDDLE_X
@@ -209,22 +208,19 @@ class WindowOutcomes(unittest.TestCase):
         area = picture.crop((dx + x + 2, dy + y + 2, dx + x + width - SCROLL_BAR, dy + y + height - 2))
         self.assertEqual(len(set(area.getdata())), 1, "text in the information item")
 
-    def test_the_list_shows_fourteen_rows_whole_and_of_the_fifteenth_only_blank_lines(self):
+    def test_the_list_shows_fourteen_rows_and_nothing_of_a_fifteenth(self):
         _, report, windows, shots = self.results["ok with a selection"]
         picture = picture_of(shots, windows[0], "RGB")
         dx, dy = client_offset(windows[0])
         x = dx + LIST_X + BORDER + SWATCH_MIDDLE_X
-        inside = LIST_HEIGHT - 2 * BORDER
+        top = dy + LIST_Y + BORDER
         rows = report["dialog"]["rows"]
-        # Row 14's swatch reaches down to its last lines; row 15 starts 2 pixels above the
-        # bottom border, which hides its swatch: a person sees fourteen rows.
-        self.assertEqual(inside // ROW_HEIGHT, 14)
-        self.assertEqual(picture.getpixel((x, dy + LIST_Y + BORDER + 13 * ROW_HEIGHT + ROW_HEIGHT - 5)),
-                         hex_colour(rows[13]["swatch"]))
-        self.assertNotEqual(hex_colour(rows[14]["swatch"]), (255, 255, 255))
-        for y in range(14 * ROW_HEIGHT, inside):
-            self.assertEqual(picture.getpixel((x, dy + LIST_Y + BORDER + y)), (255, 255, 255))
-        self.assertNotEqual(picture.getpixel((x, dy + LIST_Y + LIST_HEIGHT - 1)), (255, 255, 255))
+        # Row 14's swatch reaches down to its last lines, and right below row 14 the edge
+        # begins: neither row 15's swatch nor the list's white shows there.
+        self.assertEqual(picture.getpixel((x, top + 14 * ROW_HEIGHT - 5)), hex_colour(rows[13]["swatch"]))
+        edge = picture.getpixel((x, top + 14 * ROW_HEIGHT))
+        self.assertEqual(picture.getpixel((x + 100, top + 14 * ROW_HEIGHT)), edge)
+        self.assertNotIn(edge, (hex_colour(rows[14]["swatch"]), (255, 255, 255)))
 
     def test_the_open_dialog_is_centred_on_the_desktop_it_has_no_owner_on(self):
         _, _, windows, _ = self.results["file dialog cancelled"]

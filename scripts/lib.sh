@@ -28,8 +28,16 @@ install_deps() {
     libutf8proc-dev:i386 clang lld llvm libc++-14-dev libwine-dev:i386
 }
 
+# What Wine draws real windows with beyond Debian's default fonts: its own fonts, among them
+# the symbol font Marlett, whose glyphs are the frame's close box and the scroll bars' arrows
+# (without it, the close box shows as the letter "r").
+install_window_deps() {
+  need_packages fonts-wine
+}
+
 # The real windows' tests: an X server of their own, synthetic input, and reading pictures.
 install_window_test_deps() {
+  install_window_deps
   need_packages xvfb xauth xdotool python3-pil
 }
 
@@ -50,6 +58,20 @@ configure_windows() {
 # scripts/wine-run is the one place that says which prefix and how Wine runs.
 wine_ready() {
   "$TOP/scripts/wine-run" wineboot --init >/dev/null 2>&1 || true
+  install_window_fonts
+}
+
+# Wine draws a frame's close box and the scroll bars' arrows as glyphs of Marlett. Debian's
+# Wine does not read its own fonts (fonts-wine) from where the package puts them, so a prefix
+# made without them shows the close box as the letter "r": the prefix's font folder gets
+# Wine's Marlett, which Wine reads at each start.
+install_window_fonts() {
+  install_window_deps
+  local folder
+  folder="$("$TOP/scripts/wine-run" winepath -u 'C:\windows\Fonts' 2>/dev/null)" || return 0
+  [ -d "$folder" ] || return 0
+  cmp -s /usr/share/wine/fonts/marlett.ttf "$folder/marlett.ttf" ||
+    install -m 644 /usr/share/wine/fonts/marlett.ttf "$folder/marlett.ttf"
 }
 
 build_all() {

@@ -9,6 +9,7 @@ using standin::toolkit::Row;
 namespace {
 
 constexpr size_t kRowHeightValue = 1;  // the row height is the second value after the geometry
+constexpr int kListEdge = 2;            // the sunken edge, on each side, that a dialog gives a list box
 
 bool HasColumn(const ListBoxState* list, int16_t column) {
   return list != nullptr && column >= 1 && static_cast<size_t>(column) <= list->columns.size();
@@ -30,7 +31,8 @@ HostMultiSelListBox::HostMultiSelListBox(HostDialog& dialog, int16_t itemNumber)
   data.list = std::make_unique<ListBoxState>();
   data.list->itemWidth = data.layout.width;
   data.list->itemHeight = static_cast<int16_t>(data.layout.after[kRowHeightValue]);
-  data.list->viewHeight = data.layout.height;
+  // A list box in a dialog draws a sunken edge inside its rectangle: its rows have the rest.
+  data.list->viewHeight = static_cast<int16_t>(std::max(0, data.layout.height - 2 * kListEdge));
 }
 
 void HostMultiSelListBox::SetColumnCount(int16_t count) {

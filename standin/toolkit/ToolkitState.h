@@ -30,7 +30,7 @@ struct Row {
 struct ListBoxState {
   int16_t itemWidth = 0;
   int16_t itemHeight = 0;  // of one row
-  int16_t viewHeight = 0;  // the list item's own height: the rows within it are in view
+  int16_t viewHeight = 0;  // the list item's height within its edge: the rows within it are in view
   int32_t topRow = 1;      // the first row in view, as scrolled
   // Rows [paintedFirst, paintedEnd) hold the cells painted while they were in view.
   int32_t paintedFirst = 0;

@@ -10,7 +10,9 @@ namespace standin::window {
 namespace {
 
 constexpr WORD kMessageId = 100;
+constexpr WORD kIconId = 101;
 constexpr int kMargin = 16;
+constexpr int kIconSize = 32;
 constexpr int kMessageWidth = 328;
 constexpr int kButtonWidth = 85;
 constexpr int kButtonHeight = 24;
@@ -23,7 +25,14 @@ struct AlertRun {
   int16_t lastButton;
   std::chrono::steady_clock::time_point asked;
   const DialogTemplate* layout;
+  HICON icon;
 };
+
+// A question, an alert with two buttons or more, shows the question mark; an alert the user
+// can only acknowledge shows the warning sign.
+HICON AlertIcon(size_t buttons) {
+  return LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(buttons >= 2 ? IDI_QUESTION : IDI_WARNING));
+}
 
 INT_PTR CALLBACK AlertProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) SetWindowLongPtrW(window, DWLP_USER, lParam);
@@ -32,6 +41,7 @@ INT_PTR CALLBACK AlertProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
   switch (message) {
     case WM_INITDIALOG:
       run->layout->PlaceItems(window);
+      SendDlgItemMessageW(window, kIconId, STM_SETICON, reinterpret_cast<WPARAM>(run->icon), 0);
       PostMessageW(window, kMessageShowing, 0, 0);
       return TRUE;
     case kMessageShowing:
@@ -73,12 +83,15 @@ int16_t RunAlertWindow(int16_t alertId, const AlertLayout& alert, const std::str
   }
   const std::wstring text = WideFromCp1251(message);
   const int textHeight = std::max<int>(DialogTextExtent(text, kMessageWidth).cy, DialogTextExtent(L"X", kMessageWidth).cy);
-  const int buttonTop = kMargin + textHeight + kMargin;
-  const int width = kMargin + kMessageWidth + kMargin;
+  const int buttonTop = kMargin + std::max(textHeight, kIconSize) + kMargin;
+  const int messageLeft = kMargin + kIconSize + kMargin;
+  const int width = messageLeft + kMessageWidth + kMargin;
   DialogTemplate layout(WideFromCp1251(std::string(alert.heading)), static_cast<int16_t>(width),
                         static_cast<int16_t>(buttonTop + kButtonHeight + kMargin));
+  layout.AddItem(kIconId, kClassStatic, SS_ICON, RECT{kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize},
+                 L"");
   layout.AddItem(kMessageId, kClassStatic, SS_LEFT | SS_NOPREFIX,
-                 RECT{kMargin, kMargin, kMargin + kMessageWidth, kMargin + textHeight}, text);
+                 RECT{messageLeft, kMargin, messageLeft + kMessageWidth, kMargin + textHeight}, text);
   int left = width - kMargin - static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) + kButtonGap;
   for (int16_t b : buttons) {
     layout.AddItem(static_cast<WORD>(b), kClassButton, (b == buttons.front() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP,
@@ -87,7 +100,8 @@ int16_t RunAlertWindow(int16_t alertId, const AlertLayout& alert, const std::str
     left += kButtonWidth + kButtonGap;
   }
   AlertRun run{"alert-" + std::to_string(alertId), shown, scriptedButton,
-               buttons.empty() ? int16_t{1} : buttons.back(), asked, &layout};
+               buttons.empty() ? int16_t{1} : buttons.back(), asked, &layout,
+               AlertIcon(buttons.size())};
   const INT_PTR pressed = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), layout.Data(), GetActiveWindow(),
                                                   &AlertProcedure, reinterpret_cast<LPARAM>(&run));
   return pressed == -1 ? (scriptedButton != nullptr ? *scriptedButton : run.lastButton)

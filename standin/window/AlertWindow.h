@@ -1,6 +1,7 @@
-// An alert as a real dialog: the alert resource's heading as its title, its message, and one
-// button for each label that is not empty, numbered as the alert's buttons. Enter presses
-// button 1; Escape and the close box press the last button, the one that declines.
+// An alert as a real dialog: the alert resource's heading as its title, an icon (the question
+// mark for a question of two buttons or more, the warning sign for an alert of one), its
+// message, and one button for each label that is not empty, numbered as the alert's buttons.
+// Enter presses button 1; Escape and the close box press the last button, the one that declines.
 #pragma once
 #include <cstdint>
 #include <string>

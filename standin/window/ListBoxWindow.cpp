@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "addon/host/DialogContract.h"
+#include "standin/toolkit/ListPainting.h"
 #include "standin/toolkit/ScriptedUser.h"
 #include "standin/toolkit/ToolkitState.h"
 #include "standin/window/WideText.h"
@@ -16,9 +17,15 @@ const toolkit::ListBoxState& StateOf(const HostMultiSelListBox& list) {
   return *toolkit::ListOf(list);
 }
 
-void DrawTextCell(HDC dc, const std::string& text, const toolkit::Column& column, RECT cell) {
+// Where a text cell's text goes within the cell.
+RECT TextArea(RECT cell) {
   cell.left += kTextPadding;
   cell.right -= kTextPadding;
+  return cell;
+}
+
+void DrawTextCell(HDC dc, const std::string& text, const toolkit::Column& column, const RECT& visible) {
+  RECT cell = TextArea(visible);
   UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
   format |= column.justification == kColumnJustifyCentre ? DT_CENTER : DT_LEFT;
   if (column.truncation == kColumnTruncateEnd) format |= DT_END_ELLIPSIS;
@@ -26,18 +33,14 @@ void DrawTextCell(HDC dc, const std::string& text, const toolkit::Column& column
   DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &cell, format);
 }
 
-// The add-on paints the whole cell with its top-left corner as the origin; what lies outside
-// the row's visible part is clipped.
-void DrawOwnerCell(HostMultiSelListBox& list, HDC dc, int16_t row, int16_t column, RECT cell,
+// The add-on paints the whole cell with its top-left corner as the origin, as into the
+// toolkit's own cells; what lies outside the row's visible part is clipped.
+void DrawOwnerCell(HostMultiSelListBox& list, HDC dc, int16_t row, int16_t column, const RECT& cell,
                    const RECT& visible) {
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, visible.left, visible.top, visible.right, visible.bottom);
   OffsetViewportOrgEx(dc, cell.left, cell.top, nullptr);
-  const HostListBoxItemUpdateEvent event(&list, row, column,
-                                         static_cast<int16_t>(cell.right - cell.left),
-                                         static_cast<int16_t>(cell.bottom - cell.top), dc);
-  HostToolkitAccess::Dispatch<HostListBoxObserver>(
-      list, [&](HostListBoxObserver& observer) { observer.ListBoxItemUpdate(event); });
+  DrawListCell(list, row, column, dc);
   RestoreDC(dc, saved);
 }
 
@@ -113,20 +116,56 @@ void DrawRow(HostMultiSelListBox& list, const DRAWITEMSTRUCT& item) {
   if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &area);
 }
 
-int RowForTypedCharacter(const HostMultiSelListBox& list, wchar_t typed, int caret) {
+int TypedSearch::Find(const HostMultiSelListBox& list, wchar_t typed, DWORD time, int caret) {
+  if (prefix_.empty() || time - lastTime_ > kJoinMilliseconds) prefix_.clear();
+  lastTime_ = time;
+  wchar_t upper[2] = {typed, 0};
+  CharUpperW(upper);
+  prefix_ += upper[0];
   const int count = list.GetItemCount();
   const int16_t column = list.GetSearchColumn();
-  wchar_t wanted[2] = {typed, 0};
-  CharUpperW(wanted);
-  for (int step = 1; step <= count; ++step) {
-    const int index = (caret + step) % count;
-    const std::wstring text = WideFromCp1251(list.GetItemText(static_cast<int16_t>(index + 1), column));
-    if (text.empty()) continue;
-    wchar_t first[2] = {text[0], 0};
-    CharUpperW(first);
-    if (first[0] == wanted[0]) return index;
+  const int first = prefix_.size() == 1 ? 1 : 0;
+  for (int step = first; step < count + first; ++step) {
+    const int index = ((caret < 0 ? -1 : caret) + step + count) % count;
+    std::wstring text = WideFromCp1251(list.GetItemText(static_cast<int16_t>(index + 1), column));
+    if (text.size() < prefix_.size()) continue;
+    text.resize(prefix_.size());
+    CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
+    if (text == prefix_) return index;
   }
   return -1;
+}
+
+bool TextCellAt(HWND control, const HostMultiSelListBox& list, POINT point, TextCell* cell) {
+  const LRESULT hit = SendMessageW(control, LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
+  if (HIWORD(hit) != 0) return false;  // outside every row
+  const int16_t row = static_cast<int16_t>(LOWORD(hit) + 1);
+  RECT area{};
+  if (row > list.GetItemCount() || list.IsSeparator(row) ||
+      SendMessageW(control, LB_GETITEMRECT, row - 1, reinterpret_cast<LPARAM>(&area)) == LB_ERR) {
+    return false;
+  }
+  const std::vector<toolkit::Column>& columns = StateOf(list).columns;
+  for (size_t c = 0; c < columns.size(); ++c) {
+    // Drawn within the row, as DrawRow draws it.
+    const RECT column{area.left + columns[c].begin, area.top, area.left + columns[c].end, area.bottom};
+    RECT place{};
+    if (columns[c].ownerDrawn || !IntersectRect(&place, &column, &area) || !PtInRect(&place, point)) continue;
+    cell->row = row;
+    cell->column = static_cast<int16_t>(c + 1);
+    cell->area = place;
+    cell->text = WideFromCp1251(list.GetItemText(row, cell->column));
+    HDC dc = GetDC(control);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, cell->text.c_str(), static_cast<int>(cell->text.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    const RECT text = TextArea(place);
+    cell->cut = extent.cx > text.right - text.left;
+    return true;
+  }
+  return false;
 }
 
 void SelectOnlyRow(HWND control, int index) {

@@ -126,6 +126,9 @@ INT_PTR ModalDialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       Command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
       return TRUE;
+    case WM_DESTROY:
+      tips_.reset();
+      return FALSE;
     case WM_CLOSE:
       toolkit::PressCloseBox(dialog_);
       CloseIfAsked();
@@ -137,9 +140,11 @@ INT_PTR ModalDialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VKEYTOITEM:
       return -1;  // every key keeps the list box's own handling
     case WM_CHARTOITEM: {
-      // Typing jumps to the next name that starts with the letter, which alone is selected.
+      // Typing jumps to the name that starts with what was typed, which alone is selected.
       if (list_ == nullptr) return -1;
-      const int index = RowForTypedCharacter(*list_, static_cast<wchar_t>(LOWORD(wParam)), HIWORD(wParam));
+      const int index = typedSearch_.Find(*list_, static_cast<wchar_t>(LOWORD(wParam)),
+                                          static_cast<DWORD>(GetMessageTime()),
+                                          static_cast<int16_t>(HIWORD(wParam)));
       if (index >= 0) {
         SelectOnlyRow(reinterpret_cast<HWND>(lParam), index);
         NotifySelectionChanged();
@@ -153,7 +158,11 @@ INT_PTR ModalDialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void ModalDialogWindow::Open() {
   template_.PlaceItems(window_);
-  if (list_ != nullptr) SetUpListBox(GetDlgItem(window_, list_->GetItemNumber()), *list_);
+  if (list_ != nullptr) {
+    HWND control = GetDlgItem(window_, list_->GetItemNumber());
+    SetUpListBox(control, *list_);
+    tips_ = std::make_unique<CutTextTips>(control, *list_, shown_);
+  }
   toolkit::OpenDialog(dialog_);
   ShowToolkitState();
   if (list_ != nullptr) SetFocus(GetDlgItem(window_, list_->GetItemNumber()));
@@ -169,7 +178,7 @@ void ModalDialogWindow::ShowToolkitState() {
     if (!data.live || control == nullptr) continue;
     switch (data.kind) {
       case kItemKindStaticText:
-        if (shownTexts_[i] != data.text) {
+        if (!shownTexts_[i] || *shownTexts_[i] != data.text) {
           SetWindowTextW(control, WideFromCp1251(data.text).c_str());
           shownTexts_[i] = data.text;
         }

@@ -6,12 +6,16 @@
 #pragma once
 #include <chrono>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <windows.h>
 #include "addon/host/HostDialogs.h"
 #include "standin/toolkit/DialogScript.h"
+#include "standin/window/CutTextTips.h"
 #include "standin/window/DialogTemplate.h"
+#include "standin/window/ListBoxWindow.h"
 #include "standin/window/ShownWindows.h"
 
 namespace standin::window {
@@ -47,7 +51,11 @@ class ModalDialogWindow {
   HWND window_ = nullptr;
   HostMultiSelListBox* list_ = nullptr;  // the dialog's first list box
   size_t nextAction_ = 0;
-  std::vector<std::string> shownTexts_;  // by item, what each static text control shows
+  TypedSearch typedSearch_;
+  std::unique_ptr<CutTextTips> tips_;  // over the list box, while the window exists
+  // By item, the text each static text control was given; none while it still shows the
+  // template's own text, which the first text set replaces, an empty one too.
+  std::vector<std::optional<std::string>> shownTexts_;
   std::exception_ptr error_;
 };
 

@@ -1,4 +1,5 @@
-// The system's Open dialog, filtered by the file types the add-on registered.
+// The system's Open dialog, filtered by the file types the add-on registered and by all files,
+// centred over its owner.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
-// The selection dialog's list paints the rows its item holds: 284 units at 20 a row are
-// fourteen whole rows and part of a fifteenth. Rows scrolled to are painted then, and the
+// The selection dialog's list paints the rows its item holds: 284 units less the sunken edge
+// of 2 on each side, at 20 a row, are fourteen whole rows and nothing of a fifteenth, as the
+// real window shows them. Rows scrolled to are painted then, and the
 // dialog's report gives every row's swatch as the add-on draws it, in view or not.
 #include "standin/toolkit/ListPainting.h"
 #include "tests/addon/dialog/DialogFixture.h"
@@ -20,10 +21,10 @@ struct ViewCase {
 
 TEST_F(ViewTest, TheRowsInViewArePaintedAndTheReportHasEveryRowsSwatch) {
   const ViewCase cases[] = {
-      {"opened", {}, 1, 15},
-      {"scrolled a little", {standin::ScrollList(3)}, 3, 17},
+      {"opened", {}, 1, 14},
+      {"scrolled a little", {standin::ScrollList(3)}, 3, 16},
       {"scrolled to the end: fourteen whole rows, the last at the bottom", {standin::ScrollList(30)}, 27, 40},
-      {"re-ordered after scrolling: the view stays", {standin::ScrollList(3), standin::ClickRadio(4)}, 3, 17},
+      {"re-ordered after scrolling: the view stays", {standin::ScrollList(3), standin::ClickRadio(4)}, 3, 16},
   };
   AddNumbered(kColours);
   for (const ViewCase& row : cases) {

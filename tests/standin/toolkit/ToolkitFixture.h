@@ -20,7 +20,7 @@ inline HostResModuleId ToolkitModule() {
       {3, kStaticText, 10, 40, 200, 16, "Placeholder"},
       {4, kPushRadio, 10, 60, 50, 15, "A"},
       {5, kPushRadio, 70, 60, 50, 15, "B"},
-      {6, kListBox, 10, 80, 240, 200, nullptr},
+      {6, kListBox, 10, 80, 240, 204, nullptr},
   })}});
   return id;
 }

@@ -11,7 +11,8 @@ namespace {
 
 using ViewTest = ToolkitTest;
 
-constexpr int16_t kRows = 25;        // the fixture's list holds 200 / 20 = 10 rows in view
+constexpr int16_t kRows = 25;        // the fixture's list holds (204 - 2 * 2) / 20 = 10 rows
+                                     // within its edge, in view
 constexpr int16_t kRowsInView = 10;
 
 std::vector<int16_t> Rows(int16_t first, int16_t last) {

@@ -30,6 +30,18 @@ const PaletteFormat* Choose(const std::string& path, const std::string& name, bo
   return format;
 }
 
+// The separator --separator names for an output of `format`; 0 with the message when it names none.
+char ChosenSeparator(const std::string& name, const PaletteFormat& format, std::ostream& err) {
+  if (format.write != WriteCsv && format.write != WriteTsv) {
+    err << "palette: --separator is for csv and tsv output, not " << format.name << "\n";
+    return 0;
+  }
+  if (name == "," || name == ";") return name[0];
+  if (name == "tab" || name == "\t") return '\t';
+  err << "palette: unknown separator \"" << name << "\" (--separator takes , ; or tab)\n";
+  return 0;
+}
+
 }  // namespace
 
 std::string FormatNames(bool readable) {
@@ -41,16 +53,18 @@ std::string FormatNames(bool readable) {
   return names;
 }
 
-int RunConvert(const std::string& inPath, const std::string& outPath, const std::string& from,
-               const std::string& to, const std::string& encodingName, std::ostream& err) {
+int RunConvert(const std::string& inPath, const std::string& outPath, const ConvertOptions& options, std::ostream& err) {
+  const std::string& from = options.from;
   const PaletteFormat* named = from.empty() ? nullptr : Choose(inPath, from, true, err);
-  const PaletteFormat* output = Choose(outPath, to, false, err);
+  const PaletteFormat* output = Choose(outPath, options.to, false, err);
   if ((!from.empty() && named == nullptr) || output == nullptr) return kExitUsage;
   TextEncoding encoding = TextEncoding::Automatic;
-  if (!encodingName.empty() && !TextEncodingNamed(encodingName, &encoding)) {
-    err << "palette: unknown encoding \"" << encodingName << "\" (--encoding takes " << TextEncodingNames() << ")\n";
+  if (!options.encoding.empty() && !TextEncodingNamed(options.encoding, &encoding)) {
+    err << "palette: unknown encoding \"" << options.encoding << "\" (--encoding takes " << TextEncodingNames() << ")\n";
     return kExitUsage;
   }
+  const char separator = options.separator.empty() ? 0 : ChosenSeparator(options.separator, *output, err);
+  if (!options.separator.empty() && separator == 0) return kExitUsage;
   std::string bytes;
   if (!Load(inPath, &bytes, err)) return kExitUsage;
   std::vector<Warning> warnings;
@@ -86,7 +100,8 @@ int RunConvert(const std::string& inPath, const std::string& outPath, const std:
     std::string().swap(bytes);  // the file's bytes are not needed once read
     warnings.insert(warnings.end(), source.warnings.begin(), source.warnings.end());
     if (source.colours.empty()) throw FormatError(Where{}, "the file holds no colour: there is nothing to convert");
-    written = output->write(ToRgbPalette(std::move(source), &warnings), &warnings);
+    const RgbPalette rgb = ToRgbPalette(std::move(source), &warnings);
+    written = separator != 0 ? WriteTable(rgb, separator) : output->write(rgb, &warnings);
   } catch (const FormatError& e) {
     return refuse(e);
   }

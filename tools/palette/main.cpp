@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   app.set_version_flag("--version", "palette (Tintaro) " TINTARO_VERSION);
   app.allow_windows_style_options(false);  // "/x" is a path, not an option (subcommands copy this)
-  std::string in, out, from, to, encoding;
+  std::string in, out;
+  palette::ConvertOptions options;
   bool json = false;
 
   CLI::App* encode = app.add_subcommand("encode", "Plain UTF-8 text to a colour file");
@@ -48,11 +49,14 @@ int main(int argc, char** argv) {
       "convert", "A palette of another tool to a colour file or plain text, or a colour file to another tool's format");
   convert->add_option("IN", in, "palette to read: " + palette::FormatNames(true))->required();
   convert->add_option("OUT", out, "palette to write: " + palette::FormatNames(false))->required();
-  convert->add_option("--from", from, "the format of IN, instead of its extension");
-  convert->add_option("--to", to, "the format of OUT, instead of its extension");
-  convert->add_option("--encoding", encoding,
+  convert->add_option("--from", options.from, "the format of IN, instead of its extension");
+  convert->add_option("--to", options.to, "the format of OUT, instead of its extension");
+  convert->add_option("--encoding", options.encoding,
                       std::string("the text encoding of IN when it has no byte order mark: ") + palette::TextEncodingNames() +
                           " (without it: UTF-8, or code page 1251 for text that is not UTF-8)");
+  convert->add_option("--separator", options.separator,
+                      "the column separator of a csv or tsv OUT: , (csv's own), ; (what a spreadsheet program in "
+                      "Russian opens by a double-click) or tab (tsv's own); IN's separator is told from its header row");
 
   try {
     standin::Utf8Argv arguments(argc, argv);  // Windows: from the wide command line
@@ -82,7 +86,7 @@ int main(int argc, char** argv) {
   return standin::ReportingOutOfMemory(standin::OutOfMemoryMessage("palette", doing), palette::kExitUsage, std::cerr, [&] {
     if (encode->parsed()) return palette::RunEncode(in, out, std::cerr);
     if (decode->parsed()) return palette::RunDecode(in, out, std::cout, std::cerr);
-    if (convert->parsed()) return palette::RunConvert(in, out, from, to, encoding, std::cerr);
+    if (convert->parsed()) return palette::RunConvert(in, out, options, std::cerr);
 
     const readerrun::CompiledInResources resources;  // the alert texts
     return palette::RunRead(in, json, std::cout, std::cerr);

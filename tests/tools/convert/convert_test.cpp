@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "common/WholeFile.h"
 #include "tests/support/ScratchFolder.h"
@@ -38,9 +40,9 @@ class ConvertTest : public ::testing::Test {
     return bytes;
   }
   int Convert(const std::string& in, const std::string& out, const std::string& from = "", const std::string& to = "",
-              const std::string& encoding = "") {
+              const std::string& encoding = "", const std::string& separator = "") {
     err_.str("");
-    return palette::RunConvert(in, out, from, to, encoding, err_);
+    return palette::RunConvert(in, out, {from, to, encoding, separator}, err_);
   }
   // The plain lines of a colour file.
   static std::vector<std::string> Decoded(const std::string& pal) {
@@ -61,6 +63,33 @@ std::string Repeated(const std::string& text, int times) {
   for (int i = 0; i < times; ++i) out += text;
   return out;
 }
+
+// A table of rows, its fields joined by `separator`, written as a spreadsheet program writes one.
+std::string Table(const std::vector<std::vector<std::string>>& rows, char separator) {
+  std::string text;
+  for (const std::vector<std::string>& row : rows) {
+    for (size_t i = 0; i < row.size(); ++i) text += (i == 0 ? "" : std::string(1, separator)) + row[i];
+    text += "\r\n";
+  }
+  return text;
+}
+
+// UTF-8 text of ASCII and Russian letters in code page 1251, as Windows in Russian saves it.
+std::string Cp1251(const std::string& utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      out += utf8[i];
+      continue;
+    }
+    const unsigned point = (lead & 0x1F) << 6 | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
+    out += static_cast<char>(point == 0x401 ? 0xA8 : point == 0x451 ? 0xB8 : point - 0x410 + 0xC0);  // Ё, ё, А..я
+  }
+  return out;
+}
+
+const std::vector<std::string> kRussianHeader = {"Название", "R", "G", "B"};
 
 // A colour set whose one colour stands inside `depth` nested groups.
 std::string NestedKpl(int depth) {
@@ -140,6 +169,14 @@ TEST_F(ConvertTest, DamagedInputExitsOneNamingThePlaceAndWritesNothing) {
       {"csv header", "a.csv", "Colour name,Value\nRed,1\n", ":1", "header row names no name column"},
       {"csv short row", "a.csv", "Name,R,G,B\nRed,1,2\n", ":2", "has no column 4"},
       {"csv open quote", "a.csv", "Name,R,G,B\n\"Red,1,2,3\n", ":2", "quoted field is not closed"},
+      {"csv Russian header without colour columns", "a.csv", Table({{"Название", "Код"}, {"Red", "1"}}, ';'), ":1",
+       "header row names no name column"},
+      {"csv semicolon header over comma rows", "a.csv", Table({kRussianHeader, {"Red,1,2,3"}}, ';'), ":2",
+       "row of 1 fields has no column 2"},
+      {"tsv Russian header over a short row", "a.tsv", Table({{"Имя", "R", "G", "B"}, {"Red", "1", "2"}}, '\t'), ":2",
+       "has no column 4"},
+      {"csv code page 1251 header over a bad number", "a.csv", Cp1251(Table({kRussianHeader, {"Red", "1", "x", "3"}}, ';')),
+       ":2", "\"x\" is not a number"},
       {"text without a TAB", "a.txt", "#x\nRed 1 2 3\n", ":2", "colour line without a TAB"},
       {"colour file line too long", "a.pal", std::string(1500, 'A'), ":1", "1500 bytes"},
       {"jasc truncated", "a.pal", "JASC-PAL\n0100\n", ":3", "truncated: no version and count lines"},
@@ -249,6 +286,11 @@ TEST_F(ConvertTest, ContentOutranksTheExtensionWithAWarningWhereTheyDisagree) {
       {"act.pal", ActFile({{10, 20, 30}}, true), "act", "Colour 1 #0A141E\t10\t20\t30\n"},
       {"csv.pal", "Name,R,G,B\nTeal-ish,10,20,30\n", "csv", "Teal-ish\t10\t20\t30\n"},
       {"tsv.txt", "Name\tR\tG\tB\nTeal-ish\t10\t20\t30\n", "tsv", "Teal-ish\t10\t20\t30\n"},
+      {"tabs.csv", Table({kRussianHeader, {"Teal-ish", "10", "20", "30"}}, '\t'), "tsv", "Teal-ish\t10\t20\t30\n"},
+      {"semicolons.tsv", Table({kRussianHeader, {"Teal-ish", "10", "20", "30"}}, ';'), "csv", "Teal-ish\t10\t20\t30\n"},
+      {"semicolons.csv", Table({kRussianHeader, {"Teal-ish", "10", "20", "30"}}, ';'), nullptr, "Teal-ish\t10\t20\t30\n"},
+      {"russian-1251.csv", Cp1251(Table({kRussianHeader, {"Teal-ish", "10", "20", "30"}}, ';')), nullptr,
+       "Teal-ish\t10\t20\t30\n"},
       {"text.pal", "Teal-ish\t10\t20\t30\n", "text", "Teal-ish\t10\t20\t30\n"},
       {"colours.txt", colourFile, "pal", "Teal-ish\t10\t20\t30\n"},
       {"hex.txt", "#0a141e\n", "hex", "Colour 1 #0A141E\t10\t20\t30\n"},
@@ -300,6 +342,7 @@ TEST_F(ConvertTest, UsageErrorsAndMissingFilesExitTwo) {
   const std::string gpl = Write("in.gpl", "GIMP Palette\n1 2 3 A\n");
   struct Row {
     std::string in, out, from, to, message;
+    std::string separator = "";
   };
   const Row rows[] = {
       {gpl, Path("out.xyz"), "", "", "cannot tell the format of " + Path("out.xyz") + " from its extension; name it with --to"},
@@ -307,12 +350,14 @@ TEST_F(ConvertTest, UsageErrorsAndMissingFilesExitTwo) {
        "cannot tell the format of " + Path("in.abc") + " from its extension or its content; name it with --from"},
       {gpl, Path("out.pal"), "gimp", "", "unknown format \"gimp\" (--from takes pal, text, gpl, ase, aco, soc, scribus, "
                                          "sbz, kpl, csv, tsv, jasc, riff, plplot, act, paintnet, hex, kde)"},
-      {gpl, Path("out.aco"), "", "", "aco files can only be read (--to takes pal, text, gpl, ase, csv)"},
+      {gpl, Path("out.aco"), "", "", "aco files can only be read (--to takes pal, text, gpl, ase, csv, tsv)"},
+      {gpl, Path("out.pal"), "", "", "--separator is for csv and tsv output, not pal", ";"},
+      {gpl, Path("out.csv"), "", "", "unknown separator \"|\" (--separator takes , ; or tab)", "|"},
       {Path("missing.gpl"), Path("out.pal"), "", "", "cannot read " + Path("missing.gpl")},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.message);
-    EXPECT_EQ(Convert(row.in, row.out, row.from, row.to), palette::kExitUsage);
+    EXPECT_EQ(Convert(row.in, row.out, row.from, row.to, "", row.separator), palette::kExitUsage);
     EXPECT_NE(err_.str().find(row.message), std::string::npos) << err_.str();
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(scratch_.path()), fs::directory_iterator()), 2);  // in.gpl, in.abc
@@ -455,10 +500,12 @@ TEST_F(ConvertTest, ColourFileToEachWritableFormatAndBackKeepsTheColours) {
   for (const std::string& line : Decoded(source))
     if (!line.empty() && line[0] != '#') colours.push_back(line);
   ASSERT_GT(colours.size(), 200u);
-  for (const char* extension : {".gpl", ".ase", ".csv", ".txt"}) {
-    SCOPED_TRACE(extension);
+  const std::pair<const char*, const char*> outputs[] = {
+      {".gpl", ""}, {".ase", ""}, {".csv", ""}, {".csv", ";"}, {".tsv", ""}, {".txt", ""}};
+  for (const auto& [extension, separator] : outputs) {
+    SCOPED_TRACE(std::string(extension) + " " + separator);
     const std::string there = Path(std::string("there") + extension);
-    ASSERT_EQ(Convert(source, there), palette::kExitOk) << err_.str();
+    ASSERT_EQ(Convert(source, there, "", "", "", separator), palette::kExitOk) << err_.str();
     EXPECT_EQ(err_.str(), "");
     ASSERT_EQ(Convert(there, Path("back.pal")), palette::kExitOk) << err_.str();
     EXPECT_EQ(err_.str(), "");
@@ -471,6 +518,74 @@ TEST_F(ConvertTest, ColourFileToEachWritableFormatAndBackKeepsTheColours) {
   ASSERT_EQ(Convert(source, Path("there.gpl")), palette::kExitOk);
   ASSERT_EQ(Convert(Path("there.gpl"), Path("back.pal")), palette::kExitOk);
   EXPECT_EQ(Contents(Path("back.pal")), Contents(source));
+}
+
+// Headers in English or Russian, in any case, separated by commas, semicolons or TABs; a
+// separator that is not the format's own is said.
+TEST_F(ConvertTest, TablesWithRussianOrEnglishHeadersAndAnySeparatorAreRead) {
+  const std::vector<std::string> teal = {"Teal-ish", "10", "20", "30"};
+  struct Row {
+    const char* what;
+    const char* name;
+    std::string bytes;
+    const char* from;
+    const char* warning;  // a piece of the warnings after the file's name, or "" for none
+  };
+  const Row rows[] = {
+      {"Russian header, semicolons, code page 1251", "a.csv", Cp1251(Table({kRussianHeader, teal}, ';')), "",
+       ":1: warning: byte 0xCD is not UTF-8: the text is read as code page 1251"},
+      {"Russian header in capitals", "a.csv", Table({{"НАЗВАНИЕ", "КРАСНЫЙ", "ЗЕЛЁНЫЙ", "СИНИЙ"}, teal}, ','), "", ""},
+      {"Russian green without its dots, code page 1251", "a.csv",
+       Cp1251(Table({{"Имя", "Красный", "Зеленый", "Синий"}, teal}, ';')), "", ":1: warning: byte 0xC8 is not UTF-8"},
+      {"Russian hex column", "a.tsv", Table({{"Цвет", " имя "}, {"#0A141E", "Teal-ish"}}, '\t'), "", ""},
+      {"hex and HTML in capitals", "a.csv", Table({{"Name", "HTML"}, {"Teal-ish", "#0a141e"}}, ';'), "", ""},
+      {"English header in TABs", "a.tsv", Table({{"Label", "Red", "Green", "Blue"}, teal}, '\t'), "", ""},
+      {"TABs read as csv", "a.txt", Table({kRussianHeader, teal}, '\t'), "csv",
+       ":1: warning: the header row is separated by TABs, not the commas or semicolons of csv: read so"},
+      {"semicolons read as tsv", "a.txt", Table({{"Title", "Hex"}, {"Teal-ish", "0A141E"}}, ';'), "tsv",
+       ":1: warning: the header row is separated by semicolons, not the TABs of tsv: read so"},
+      {"commas read as tsv", "a.txt", Table({kRussianHeader, teal}, ','), "tsv",
+       ":1: warning: the header row is separated by commas, not the TABs of tsv: read so"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const std::string in = Write(row.name, row.bytes);
+    ASSERT_EQ(Convert(in, Path("out.txt"), row.from), palette::kExitOk) << err_.str();
+    if (std::string(row.warning).empty())
+      EXPECT_EQ(err_.str(), "");
+    else
+      EXPECT_NE(err_.str().find(in + row.warning), std::string::npos) << err_.str();
+    EXPECT_EQ(Contents(Path("out.txt")), "Teal-ish\t10\t20\t30\n");
+    fs::remove(in);
+  }
+}
+
+TEST_F(ConvertTest, TheSeparatorOptionSeparatesTheWrittenColumns) {
+  std::string pal;
+  std::vector<palette::LineProblem> problems;
+  ASSERT_TRUE(palette::EncodePalette({"Red, dark\t128\t0\t0", "Z Жёлтый\t255\t255\t0"}, &pal, &problems));
+  const std::string in = Write("in.pal", pal);
+  const std::string bom = "\xEF\xBB\xBF";
+  struct Row {
+    const char* out;
+    const char* separator;
+    std::string bytes;
+  };
+  const Row rows[] = {
+      {"out.csv", "", bom + "Name,R,G,B\r\n\"Red, dark\",128,0,0\r\nZ Жёлтый,255,255,0\r\n"},
+      {"out.csv", ";", bom + "Name;R;G;B\r\n\"Red, dark\";128;0;0\r\nZ Жёлтый;255;255;0\r\n"},
+      {"out.csv", ",", bom + "Name,R,G,B\r\n\"Red, dark\",128,0,0\r\nZ Жёлтый,255,255,0\r\n"},
+      {"out.tsv", "", bom + "Name\tR\tG\tB\r\n\"Red, dark\"\t128\t0\t0\r\nZ Жёлтый\t255\t255\t0\r\n"},
+      {"out.tsv", "tab", bom + "Name\tR\tG\tB\r\n\"Red, dark\"\t128\t0\t0\r\nZ Жёлтый\t255\t255\t0\r\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.out) + " " + row.separator);
+    ASSERT_EQ(Convert(in, Path(row.out), "", "", "", row.separator), palette::kExitOk) << err_.str();
+    EXPECT_EQ(Contents(Path(row.out)), row.bytes);
+    ASSERT_EQ(Convert(Path(row.out), Path("back.txt")), palette::kExitOk) << err_.str();
+    EXPECT_EQ(err_.str(), "");
+    EXPECT_EQ(Contents(Path("back.txt")), "Red, dark\t128\t0\t0\nZ Жёлтый\t255\t255\t0\n");
+  }
 }
 
 TEST_F(ConvertTest, CyrillicNamesSurviveTheTripThroughAse) {

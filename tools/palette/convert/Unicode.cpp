@@ -1,6 +1,8 @@
 // Conversions between UTF-8, code points and UTF-16.
 #include "tools/palette/convert/Unicode.h"
 
+#include <utf8proc.h>
+
 namespace palette {
 
 std::vector<uint32_t> DecodeUtf8(const std::string& text) {
@@ -76,6 +78,13 @@ std::vector<uint16_t> Utf8ToUtf16(const std::string& text) {
     }
   }
   return units;
+}
+
+std::string LowerCase(const std::string& text) {
+  std::string lower;
+  for (const uint32_t point : DecodeUtf8(text))
+    AppendUtf8(static_cast<uint32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(point))), &lower);
+  return lower;
 }
 
 }  // namespace palette

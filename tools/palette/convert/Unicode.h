@@ -13,5 +13,7 @@ void AppendUtf8(uint32_t codePoint, std::string* out);
 // Up to the first NUL unit; lone surrogates become U+FFFD.
 std::string Utf16ToUtf8(const std::vector<uint16_t>& units);
 std::vector<uint16_t> Utf8ToUtf16(const std::string& text);
+// Every letter in its lower case, Cyrillic and other scripts too (`НАЗВАНИЕ` -> `название`).
+std::string LowerCase(const std::string& text);
 
 }  // namespace palette

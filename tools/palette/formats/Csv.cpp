@@ -1,12 +1,12 @@
-// CSV and TSV tables with a header row naming the columns: a name column (name, title or
-// label) and either R, G, B columns (r/red, g/green, b/blue, 0..255) or a hex column (hex,
-// html, rgb, colour or color, "#rrggbb"). Other columns are ignored. Fields may be quoted
-// with double quotes, which a field then doubles. CSV uses commas, or semicolons when the
-// header row holds semicolons and no commas.
-#include <cctype>
-
+// CSV and TSV tables with a header row naming the columns, in English or Russian: a name
+// column and either R, G, B columns (0..255) or a hex column ("#rrggbb"); the names are in
+// kHeaderNames and compared without regard to case, Cyrillic's included. Other columns are
+// ignored. Fields may be quoted with double quotes, which a field then doubles. The
+// separator, a comma, a semicolon or a TAB, is the one that makes the header row name its
+// columns; the writer takes any of the three.
 #include "tools/palette/convert/FormatError.h"
 #include "tools/palette/convert/TextValues.h"
+#include "tools/palette/convert/Unicode.h"
 #include "tools/palette/formats/Formats.h"
 
 namespace palette {
@@ -62,27 +62,39 @@ std::vector<Row> SplitRows(const std::string& text, char separator) {
   return rows;
 }
 
-std::string Lower(std::string text) {
+std::string Lower(const std::string& text) {
   const size_t start = text.find_first_not_of(" \t");
   const size_t end = text.find_last_not_of(" \t");
-  text = start == std::string::npos ? "" : text.substr(start, end - start + 1);
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
+  return start == std::string::npos ? "" : LowerCase(text.substr(start, end - start + 1));
 }
 
-int Column(const std::vector<std::string>& header, std::initializer_list<const char*> names) {
-  for (size_t i = 0; i < header.size(); ++i)
+// The names of each column a header row may hold, in lower case.
+struct HeaderNames {
+  std::vector<const char*> name, red, green, blue, hex;
+};
+const HeaderNames kHeaderNames = {
+    {"name", "title", "label", "название", "имя"},
+    {"r", "red", "красный"},
+    {"g", "green", "зелёный", "зеленый"},
+    {"b", "blue", "синий"},
+    {"hex", "html", "rgb", "colour", "color", "цвет"},
+};
+
+int Column(const std::vector<std::string>& header, const std::vector<const char*>& names) {
+  for (size_t i = 0; i < header.size(); ++i) {
+    const std::string lower = Lower(header[i]);
     for (const char* name : names)
-      if (Lower(header[i]) == name) return static_cast<int>(i);
+      if (lower == name) return static_cast<int>(i);
+  }
   return -1;
 }
 
 // The columns a header row names; -1 for each it does not.
 struct Columns {
   explicit Columns(const std::vector<std::string>& header)
-      : name(Column(header, {"name", "title", "label"})),
-        rgb{Column(header, {"r", "red"}), Column(header, {"g", "green"}), Column(header, {"b", "blue"})},
-        hex(Column(header, {"hex", "html", "rgb", "colour", "color"})),
+      : name(Column(header, kHeaderNames.name)),
+        rgb{Column(header, kHeaderNames.red), Column(header, kHeaderNames.green), Column(header, kHeaderNames.blue)},
+        hex(Column(header, kHeaderNames.hex)),
         channels(rgb[0] >= 0 && rgb[1] >= 0 && rgb[2] >= 0) {}
   bool usable() const { return name >= 0 && (channels || hex >= 0); }
 
@@ -92,29 +104,68 @@ struct Columns {
   bool channels;
 };
 
-// A CSV's separator is a comma, or a semicolon when the header row holds semicolons and no commas.
-char Separator(const std::string& text, char separator) {
-  if (separator != ',') return separator;
-  const std::string first = text.substr(0, text.find('\n'));
-  return first.find(',') == std::string::npos && first.find(';') != std::string::npos ? ';' : separator;
+// A table format's own separators, the first of them its writer's.
+struct Table {
+  const char* name;
+  std::string separators;
+  const char* says;  // the separators in words
+};
+const Table kCsv = {"csv", ",;", "commas or semicolons"};
+const Table kTsv = {"tsv", "\t", "TABs"};
+
+// The separators a table of another format takes, tried after the table's own.
+std::string OtherSeparators(const Table& table) {
+  std::string others;
+  for (const char separator : {',', ';', '\t'})
+    if (table.separators.find(separator) == std::string::npos) others += separator;
+  return others;
 }
 
-bool IsTable(const std::string& bytes, char separator) {
-  constexpr size_t kLongestHeader = 4096;
-  const std::string start = WithoutBom(bytes.substr(0, kLongestHeader));
-  const std::string first = start.substr(0, start.find_first_of("\r\n"));
+const char* SeparatorWords(char separator) {
+  return separator == ',' ? "commas" : separator == ';' ? "semicolons" : "TABs";
+}
+
+bool NamesItsColumns(const std::string& headerLine, char separator) {
   try {
-    const std::vector<Row> rows = SplitRows(first, Separator(first, separator));
+    const std::vector<Row> rows = SplitRows(headerLine, separator);
     return !rows.empty() && Columns(rows[0].fields).usable();
   } catch (const FormatError&) {
     return false;  // a header with an open quote is no header
   }
 }
 
-SourcePalette ReadTable(const std::string& bytes, TextEncoding encoding, char separator) {
+// The first of `candidates` with which the text's first line names its columns; 0 for none.
+char SniffSeparator(const std::string& text, const std::string& candidates) {
+  const std::string headerLine = text.substr(0, text.find_first_of("\r\n"));
+  for (const char separator : candidates)
+    if (NamesItsColumns(headerLine, separator)) return separator;
+  return 0;
+}
+
+bool IsTable(const std::string& bytes, const Table& table) {
+  constexpr size_t kLongestHeader = 4096;
+  const std::string start = WithoutBom(bytes.substr(0, kLongestHeader));
+  std::vector<Warning> ignored;  // the reader gives them
+  try {
+    // Decoded, so that a header row in code page 1251 names its columns as it does in UTF-8.
+    return SniffSeparator(DecodeText(start.substr(0, start.find_first_of("\r\n")), TextEncoding::Automatic, &ignored),
+                          table.separators) != 0;
+  } catch (const FormatError&) {
+    return false;
+  }
+}
+
+SourcePalette ReadTable(const std::string& bytes, TextEncoding encoding, const Table& table) {
   SourcePalette palette;
   const std::string text = DecodeText(bytes, encoding, &palette.warnings);
-  const std::vector<Row> rows = SplitRows(text, Separator(text, separator));
+  char separator = SniffSeparator(text, table.separators + OtherSeparators(table));
+  if (separator == 0) {
+    separator = table.separators[0];  // the header row is refused below whatever the separator
+  } else if (table.separators.find(separator) == std::string::npos) {
+    palette.warnings.push_back({AtLine(1), std::string("the header row is separated by ") + SeparatorWords(separator) +
+                                               ", not the " + table.says + " of " + table.name + ": read so"});
+  }
+  const std::vector<Row> rows = SplitRows(text, separator);
   if (rows.empty()) throw FormatError(AtLine(1), "no header row");
   const Columns columns(rows[0].fields);
   const int name = columns.name;
@@ -147,8 +198,8 @@ SourcePalette ReadTable(const std::string& bytes, TextEncoding encoding, char se
   return palette;
 }
 
-std::string CsvField(const std::string& text) {
-  const bool quote = text.find_first_of(",;\"\r\n") != std::string::npos ||
+std::string CsvField(const std::string& text, char separator) {
+  const bool quote = text.find_first_of(std::string(",;\"\r\n") + separator) != std::string::npos ||
                      (!text.empty() && (text.front() == ' ' || text.back() == ' '));
   if (!quote) return text;
   std::string out = "\"";
@@ -158,18 +209,21 @@ std::string CsvField(const std::string& text) {
 
 }  // namespace
 
-bool IsCsv(const std::string& bytes) { return IsTable(bytes, ','); }
-bool IsTsv(const std::string& bytes) { return IsTable(bytes, '\t'); }
-SourcePalette ReadCsv(const std::string& bytes, TextEncoding encoding) { return ReadTable(bytes, encoding, ','); }
-SourcePalette ReadTsv(const std::string& bytes, TextEncoding encoding) { return ReadTable(bytes, encoding, '\t'); }
+bool IsCsv(const std::string& bytes) { return IsTable(bytes, kCsv); }
+bool IsTsv(const std::string& bytes) { return IsTable(bytes, kTsv); }
+SourcePalette ReadCsv(const std::string& bytes, TextEncoding encoding) { return ReadTable(bytes, encoding, kCsv); }
+SourcePalette ReadTsv(const std::string& bytes, TextEncoding encoding) { return ReadTable(bytes, encoding, kTsv); }
 
-std::string WriteCsv(const RgbPalette& palette, std::vector<Warning>*) {
+std::string WriteTable(const RgbPalette& palette, char separator) {
+  const std::string s(1, separator);
   // The byte order mark makes spreadsheet programs read the names as UTF-8.
-  std::string text = "\xEF\xBB\xBFName,R,G,B\r\n";
+  std::string text = "\xEF\xBB\xBFName" + s + "R" + s + "G" + s + "B\r\n";
   for (const RgbColour& colour : palette.colours)
-    text += CsvField(colour.name) + "," + std::to_string(colour.r) + "," + std::to_string(colour.g) + "," +
+    text += CsvField(colour.name, separator) + s + std::to_string(colour.r) + s + std::to_string(colour.g) + s +
             std::to_string(colour.b) + "\r\n";
   return text;
 }
+std::string WriteCsv(const RgbPalette& palette, std::vector<Warning>*) { return WriteTable(palette, kCsv.separators[0]); }
+std::string WriteTsv(const RgbPalette& palette, std::vector<Warning>*) { return WriteTable(palette, kTsv.separators[0]); }
 
 }  // namespace palette

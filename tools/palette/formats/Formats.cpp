@@ -17,7 +17,7 @@ const std::vector<PaletteFormat>& PaletteFormats() {
       {"sbz", ".sbz", "SwatchBooker swatch book", ReadSwatchBooker, nullptr, true},
       {"kpl", ".kpl", "Krita palette", ReadKpl, nullptr, true},
       {"csv", ".csv", "comma-separated values with a header row", ReadCsv, WriteCsv},
-      {"tsv", ".tsv", "TAB-separated values with a header row", ReadTsv, nullptr},
+      {"tsv", ".tsv", "TAB-separated values with a header row", ReadTsv, WriteTsv},
       // Formats that share an extension with one above come after it, which the extension names.
       {"jasc", ".pal", "JASC palette (Paint Shop Pro)", ReadJasc, nullptr},
       {"riff", ".pal", "Microsoft RIFF palette", ReadRiffPal, nullptr, true},

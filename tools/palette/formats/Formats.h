@@ -80,5 +80,9 @@ std::string WritePlainText(const RgbPalette& palette, std::vector<Warning>* warn
 std::string WriteGpl(const RgbPalette& palette, std::vector<Warning>* warnings);
 std::string WriteAse(const RgbPalette& palette, std::vector<Warning>* warnings);
 std::string WriteCsv(const RgbPalette& palette, std::vector<Warning>* warnings);
+std::string WriteTsv(const RgbPalette& palette, std::vector<Warning>* warnings);
+// A table with the header row Name, R, G, B, its columns separated by `separator` (a comma, a
+// semicolon or a TAB): what WriteCsv and WriteTsv write with their own.
+std::string WriteTable(const RgbPalette& palette, char separator);
 
 }  // namespace palette

@@ -24,6 +24,7 @@ NOT_MESSAGES = {
     "RAL Белый": "a name the guide suggests instead of one the add-on would not read as a colour",
     "Белый": "the name the guide advises against",
     "Сохранить как": "Notepad's command (Save as)",
+    ";": "the separator a command line gives, quoted since cmd would split the line at it",
 }
 # Values: quoted examples, "...", counts, a channel's letter and a place ("line 7").
 PLACEHOLDER = re.compile(r'"[^"]*"|\.\.\.|\b(?:line|entry) \d+|\b(?:N|M|NAME|ИМЯ|R|G|B)\b|\d+')

@@ -13,6 +13,7 @@ NAMES = {
     "lcms2": "Little CMS 2 (colour management)",
     "pugixml": "pugixml (XML)",
     "minizip": "minizip (zip archives)",
+    "utf8proc": "utf8proc (Unicode normalisation)",
     "libz-mingw-w64-dev": "zlib (compression)",
     "gcc-mingw-w64-i686-posix": "GCC runtime libraries: libgcc, libstdc++ (GCC Runtime Library Exception)",
     "g++-mingw-w64-i686-posix": "GCC runtime libraries: libgcc, libstdc++ (GCC Runtime Library Exception)",

@@ -213,12 +213,12 @@ class PackageTest(unittest.TestCase):
         archives = {(pathlib.Path(palette_map["directory"]) / m).resolve()
                     for m in re.findall(r"^(\S+\.a)\(", taken, re.MULTILINE)}
         foreign = {a.name for a in archives if not a.is_relative_to(build)}
-        for name in ("liblcms2.a", "libpugixml.a", "libminizip.a", "libz.a", "libstdc++.a", "libgcc.a",
-                     "libpthread.a"):
+        for name in ("liblcms2.a", "libpugixml.a", "libminizip.a", "libutf8proc.a", "libz.a", "libstdc++.a",
+                     "libgcc.a", "libpthread.a"):
             self.assertIn(name, foreign)
         for name in foreign:
             self.assertRegex(notices, rf"in palette\\palette\.exe: .*\b{re.escape(name)}\b")
-        for licence_text in ("Little CMS", "pugixml", "minizip", "zlib", "GCC RUNTIME LIBRARY EXCEPTION",
+        for licence_text in ("Little CMS", "pugixml", "minizip", "utf8proc", "zlib", "GCC RUNTIME LIBRARY EXCEPTION",
                              "winpthreads", "Permission is hereby granted"):
             self.assertIn(licence_text.lower(), notices.lower())
         module_map = next(m for m in self.inputs["linkMaps"] if m["binary"].endswith("Tintaro.dll"))

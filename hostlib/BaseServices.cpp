@@ -2,7 +2,6 @@
 // modules and strings, debug output, the platform conversion, memory blocks, the array manager
 // and the host string.
 #include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 
 #include "addon/host/HostArray.h"
@@ -11,6 +10,7 @@
 #include "addon/host/HostString.h"
 #include "addon/host/HostText.h"
 #include "hostlib/BridgeCall.h"
+#include "hostlib/FormattedText.h"
 
 using hostlib::Check;
 
@@ -40,20 +40,10 @@ bool LoadIndexedString(char* buffer, int32_t listId, int32_t index, int16_t modu
 void DebugPrint(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  va_list measure;
-  va_copy(measure, args);
-  const int length = std::vsnprintf(nullptr, 0, format, measure);
-  va_end(measure);
-  char* text = static_cast<char*>(std::malloc(length > 0 ? static_cast<size_t>(length) + 1 : 1));
-  if (text == nullptr) {
-    va_end(args);
-    Check(BridgeDebugPrint(format));  // no room to format: the format itself says what it was
-    return;
-  }
-  text[0] = '\0';
-  if (length > 0) std::vsnprintf(text, static_cast<size_t>(length) + 1, format, args);
+  char* text = hostlib::FormattedText(format, args);
   va_end(args);
-  const BridgeStatus status = BridgeDebugPrint(text);
+  // No room to format: the format itself says what it was.
+  const BridgeStatus status = BridgeDebugPrint(text != nullptr ? text : format);
   std::free(text);
   Check(status);
 }

@@ -15,7 +15,7 @@ HostAttributeObject* MakeCounted(int32_t type, int16_t index) { return new Fetch
 AttributeObjectMaker maker = &MakeCounted;
 }  // namespace
 
-void SetAttributeObjectMaker(AttributeObjectMaker made) { maker = made; }
+void SetAttributeObjectMaker(AttributeObjectMaker made) { maker = made != nullptr ? made : &MakeCounted; }
 HostAttributeObject* MakeAttributeObject(int32_t type, int16_t index) { return maker(type, index); }
 
 }  // namespace standin

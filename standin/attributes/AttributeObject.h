@@ -24,7 +24,8 @@ class FetchedMaterialObject : public HostAttributeObject {
 };
 
 // Makes the object attached to a fetched material record: a FetchedMaterialObject, unless the
-// host program, whose add-ons may be built in another C++ ABI, makes one they can delete.
+// host program, whose add-ons may be built in another C++ ABI, makes one they can delete
+// (nullptr gives the FetchedMaterialObject back).
 using AttributeObjectMaker = HostAttributeObject* (*)(int32_t type, int16_t index);
 void SetAttributeObjectMaker(AttributeObjectMaker maker);
 HostAttributeObject* MakeAttributeObject(int32_t type, int16_t index);

@@ -1,8 +1,11 @@
 // Debug output: formatted and kept for tests and the host program, not printed.
 #include <cstdarg>
-#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <string>
 #include "addon/host/HostText.h"
+#include "hostlib/FormattedText.h"
 #include "standin/base/StandinControl.h"
 
 namespace standin {
@@ -21,16 +24,8 @@ void ClearDebugOutputs() { Outputs().clear(); }
 void DebugPrint(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  va_list measure;
-  va_copy(measure, args);
-  const int length = std::vsnprintf(nullptr, 0, format, measure);
-  va_end(measure);
-  std::string line;
-  if (length > 0) {
-    line.resize(static_cast<size_t>(length) + 1);
-    std::vsnprintf(&line[0], line.size(), format, args);
-    line.resize(static_cast<size_t>(length));
-  }
+  const std::unique_ptr<char, decltype(&std::free)> text(hostlib::FormattedText(format, args), &std::free);
   va_end(args);
-  standin::Outputs().push_back(line);
+  if (text == nullptr) throw std::bad_alloc();
+  standin::Outputs().push_back(text.get());
 }

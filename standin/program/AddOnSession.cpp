@@ -24,6 +24,7 @@ bool AddOnSession::Load(const std::string& path, std::string* error) {
 }
 
 void AddOnSession::Unload() {
+  ForgetModule();
   module_.reset();
   getExports_ = nullptr;
   setImports_ = nullptr;

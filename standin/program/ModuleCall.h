@@ -30,7 +30,9 @@ std::optional<HostResult> CallModule(ModuleFunction function, ModuleFunctionWith
                                      void* argument, LeftError* error);
 
 // Readies the host for a module that was just loaded: on Windows the objects that the
-// module deletes come from the host library it loaded with.
+// module deletes come from the host library it loaded with. ForgetModule undoes it before the
+// module goes.
 void PrepareForModule();
+void ForgetModule();
 
 }  // namespace standin::host

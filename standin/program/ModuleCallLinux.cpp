@@ -38,5 +38,6 @@ std::optional<HostResult> CallModule(ModuleFunction function, ModuleFunctionWith
 }
 
 void PrepareForModule() {}
+void ForgetModule() {}
 
 }  // namespace standin::host

@@ -14,9 +14,8 @@ namespace {
 using CallFunction = decltype(&HostLibraryCall);
 using NewObjectFunction = decltype(&HostLibraryNewAttributeObject);
 
-// The host library's entry, from the copy the module loaded (the program loads none itself),
-// looked up at each use: unloading the module may unload the library with it. Null when no
-// module loaded one.
+// The host library's entry, from the copy the module loaded (the program loads none itself):
+// unloading the module may unload the library with it. Null when no module loaded one.
 template <typename Function>
 Function HostLibraryEntry(const char* name) {
   HMODULE library = GetModuleHandleA(kHostLibraryName);
@@ -27,14 +26,15 @@ Function HostLibraryEntry(const char* name) {
 
 void ReleaseCounted(void* object) { delete static_cast<FetchedMaterialObject*>(object); }
 
+// The host library's maker of the objects the module deletes, from the copy the loaded
+// module brought; null while no such module is loaded.
+NewObjectFunction libraryMaker = nullptr;
+
 // The object the module deletes is the host library's; the counted one of the stand-in's
-// stands behind it and goes when the module deletes it. Without the library no module is
-// loaded, and whoever fetched the record is the host's own code.
+// stands behind it and goes when the module deletes it.
 HostAttributeObject* NewLibraryObject(int32_t type, int16_t index) {
-  const NewObjectFunction make = HostLibraryEntry<NewObjectFunction>(kHostLibraryNewAttributeObjectName);
-  if (make == nullptr) return new FetchedMaterialObject(type, index);
   auto* counted = new FetchedMaterialObject(type, index);
-  void* object = make(&ReleaseCounted, counted);
+  void* object = libraryMaker(&ReleaseCounted, counted);
   if (object == nullptr) {
     delete counted;
     throw std::bad_alloc();
@@ -60,6 +60,15 @@ std::optional<HostResult> CallModule(ModuleFunction function, ModuleFunctionWith
   return std::nullopt;
 }
 
-void PrepareForModule() { SetAttributeObjectMaker(&NewLibraryObject); }
+// Looked up once per loaded module: a material write fetches a record for every colour.
+void PrepareForModule() {
+  libraryMaker = HostLibraryEntry<NewObjectFunction>(kHostLibraryNewAttributeObjectName);
+  if (libraryMaker != nullptr) SetAttributeObjectMaker(&NewLibraryObject);
+}
+
+void ForgetModule() {
+  libraryMaker = nullptr;
+  SetAttributeObjectMaker(nullptr);
+}
 
 }  // namespace standin::host

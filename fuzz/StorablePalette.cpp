@@ -1,6 +1,7 @@
 // Converting and writing an accepted palette, with the checks on the way.
 #include "fuzz/StorablePalette.h"
 
+#include <sstream>
 #include <vector>
 
 #include "fuzz/ReaderRun.h"
@@ -15,7 +16,8 @@ void RequireStorable(const palette::SourcePalette& read) {
   for (const palette::RgbColour& colour : rgb.colours)
     Require(colour.r >= 0 && colour.r <= 255 && colour.g >= 0 && colour.g <= 255 && colour.b >= 0 && colour.b <= 255,
             "a converted channel lies outside 0..255");
-  palette::WriteColourFile(rgb, &warnings);
+  std::ostringstream written;
+  palette::WriteColourFile(rgb, &warnings, written);
 }
 
 }  // namespace fuzzhost

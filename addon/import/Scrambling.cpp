@@ -42,8 +42,19 @@ void DescrambleLine(char* line, int32_t length) {
 void ScrambleLine(char* line, int32_t length) {
   if (length < 1) return;
   auto* bytes = reinterpret_cast<uint8_t*>(line);
-  // Upward, so that each successor is still the unchanged text.
+  // Upward, so that each successor is still the unchanged text; four characters at a time
+  // while a word's successors (the word one byte higher) are all still unchanged.
   const uint8_t first = bytes[0];
-  for (int32_t i = 0; i + 1 < length; ++i) bytes[i] = Merge(bytes[i], bytes[i + 1]) ^ kScrambleKey;
+  constexpr uint32_t kKeyWord = 0x01010101u * kScrambleKey;
+  constexpr uint32_t kMaskWord = 0x01010101u * kScrambleMask;
+  int32_t i = 0;
+  for (; i + 4 < length; i += 4) {
+    uint32_t own, next;
+    std::memcpy(&own, bytes + i, sizeof own);
+    std::memcpy(&next, bytes + i + 1, sizeof next);
+    const uint32_t merged = ((own & ~kMaskWord) | (next & kMaskWord)) ^ kKeyWord;
+    std::memcpy(bytes + i, &merged, sizeof merged);
+  }
+  for (; i + 1 < length; ++i) bytes[i] = Merge(bytes[i], bytes[i + 1]) ^ kScrambleKey;
   bytes[length - 1] = Merge(bytes[length - 1], first) ^ kScrambleKey;
 }

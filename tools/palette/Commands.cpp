@@ -39,16 +39,21 @@ bool Load(const std::string& path, std::string* bytes, std::ostream& err) {
   return static_cast<bool>(read);
 }
 
-int Write(const std::string& outPath, const std::string& bytes, std::ostream& err) {
+int Write(const std::string& outPath, const std::function<void(std::ostream&)>& write, std::ostream& err,
+          const std::function<void()>& before) {
   const standin::LockWait wait{standin::kDefaultLockWaitSeconds,
                                [&err](const std::string& text) { err << "palette: " << text << std::endl; }};
-  const standin::FileOutcome saved = standin::SaveFile(
-      std::filesystem::u8path(outPath),
-      [&bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); }, wait);
+  const standin::FileOutcome saved = standin::SaveFile(std::filesystem::u8path(outPath), write, wait);
+  before();
   for (const std::string& notice : saved.notices) err << "palette: " << notice << "\n";
   if (saved) return kExitOk;
   err << "palette: " << saved.message << "\n";
   return kExitUsage;
+}
+
+int Write(const std::string& outPath, const std::string& bytes, std::ostream& err) {
+  return Write(outPath, [&bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); },
+               err);
 }
 
 int RunEncode(const std::string& inPath, const std::string& outPath, std::ostream& err) {

@@ -1,6 +1,7 @@
 // The palette tool's three commands, each from its arguments to its exit code, with the
 // output and the messages going to the given streams. Paths are UTF-8 on every platform.
 #pragma once
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -12,7 +13,11 @@ constexpr int kExitUsage = 2;    // a usage error, or a file that cannot be open
 
 // The input's bytes, or false with the reason on `err`.
 bool Load(const std::string& path, std::string* bytes, std::ostream& err);
-// Saves `bytes` whole or not at all: kExitOk, or kExitUsage with the reason on `err`.
+// Saves what `write` writes whole or not at all: kExitOk, or kExitUsage with the reason on
+// `err`, after `before` (which says what came up while writing).
+int Write(const std::string& outPath, const std::function<void(std::ostream&)>& write, std::ostream& err,
+          const std::function<void()>& before = [] {});
+// The same for `bytes`.
 int Write(const std::string& outPath, const std::string& bytes, std::ostream& err);
 
 int RunEncode(const std::string& inPath, const std::string& outPath, std::ostream& err);

@@ -68,8 +68,17 @@ int RunConvert(const std::string& inPath, const std::string& outPath, const Conv
   std::string bytes;
   if (!Load(inPath, &bytes, err)) return kExitUsage;
   std::vector<Warning> warnings;
+  // Gathered into few writes: standard error writes each insertion at once, and a palette
+  // of many colours may have a warning for each.
   const auto printWarnings = [&]() {
-    for (const Warning& warning : warnings) err << Printable(Describe(inPath, warning.where) + ": warning: " + warning.message) << "\n";
+    constexpr size_t kWritten = 64 << 10;
+    std::string text;
+    for (const Warning& warning : warnings) {
+      text += Printable(Describe(inPath, warning.where) + ": warning: " + warning.message);
+      text += '\n';
+      if (text.size() >= kWritten) err << text, text.clear();
+    }
+    err << text;
   };
   const auto refuse = [&](const FormatError& e) {
     printWarnings();
@@ -94,19 +103,26 @@ int RunConvert(const std::string& inPath, const std::string& outPath, const Conv
     return kExitRefused;
   }
   if (!recognised.message.empty()) err << inPath << ": warning: " << recognised.message << "\n";
-  std::string written;
+  RgbPalette rgb;
   try {
     SourcePalette source = input->read(bytes, encoding);
     std::string().swap(bytes);  // the file's bytes are not needed once read
     warnings.insert(warnings.end(), source.warnings.begin(), source.warnings.end());
     if (source.colours.empty()) throw FormatError(Where{}, "the file holds no colour: there is nothing to convert");
-    const RgbPalette rgb = ToRgbPalette(std::move(source), &warnings);
-    written = separator != 0 ? WriteTable(rgb, separator) : output->write(rgb, &warnings);
+    rgb = ToRgbPalette(std::move(source), &warnings);
   } catch (const FormatError& e) {
     return refuse(e);
   }
-  printWarnings();
-  return Write(outPath, written, err);
+  // Written as the name rules give each colour: the warnings they raise are told after.
+  return Write(
+      outPath,
+      [&](std::ostream& out) {
+        if (separator != 0)
+          WriteTable(rgb, separator, out);
+        else
+          output->write(rgb, &warnings, out);
+      },
+      err, printWarnings);
 }
 
 }  // namespace palette

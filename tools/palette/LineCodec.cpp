@@ -1,6 +1,7 @@
 // The palette tool's conversion of lines, over the add-on's own scrambling.
 #include "tools/palette/LineCodec.h"
 
+#include <cstring>
 #include <utility>
 
 #include "addon/import/ColorFileReader.h"
@@ -9,20 +10,20 @@
 
 namespace palette {
 
-void ForEachPlainLine(const std::string& text, const std::function<void(int, std::string_view)>& take) {
-  static const std::string kByteOrderMark = "\xEF\xBB\xBF";
-  size_t start = text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
+void ForEachPlainLine(std::string_view text, const std::function<void(int, std::string_view)>& take) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  size_t start = text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
   for (int number = 1; start < text.size(); ++number) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     size_t contentEnd = end;
     if (end < text.size() && contentEnd > start && text[contentEnd - 1] == '\r') --contentEnd;
-    take(number, std::string_view(text).substr(start, contentEnd - start));
+    take(number, text.substr(start, contentEnd - start));
     start = end + 1;
   }
 }
 
-std::vector<std::string> SplitPlainText(const std::string& text) {
+std::vector<std::string> SplitPlainText(std::string_view text) {
   std::vector<std::string> lines;
   ForEachPlainLine(text, [&](int, std::string_view line) { lines.emplace_back(line); });
   return lines;
@@ -51,14 +52,19 @@ std::vector<std::string> SplitStoredLines(const std::string& bytes) {
   return lines;
 }
 
-bool EncodeLine(const std::string& utf8, std::string* stored, std::string* problem) {
-  std::string text;
-  if (!standin::Utf8ToCp1251(utf8, &text)) {
-    *problem = "is not UTF-8 or holds a character with no code page 1251 form, after \"" +
-               standin::Cp1251ToUtf8(text) + "\"";
-    return false;
-  }
-  if (text.find('\0') != std::string::npos || text.find('\r') != std::string::npos || text.find('\n') != std::string::npos) {
+namespace {
+
+// Whether the text holds a NUL or a CR, or an LF where `lineFeeds`.
+bool HoldsBreak(const std::string& text, bool lineFeeds) {
+  const auto holds = [&text](char c) { return std::memchr(text.data(), c, text.size()) != nullptr; };
+  return holds('\0') || holds('\r') || (lineFeeds && holds('\n'));
+}
+
+}  // namespace
+
+bool StoreLine(std::string* line, std::string* problem) {
+  std::string& text = *line;
+  if (HoldsBreak(text, true)) {
     *problem = "holds a NUL, CR or LF character";
     return false;
   }
@@ -68,16 +74,24 @@ bool EncodeLine(const std::string& utf8, std::string* stored, std::string* probl
     return false;
   }
   ScrambleLine(text.data(), static_cast<int32_t>(text.size()));
-  if (text.find('\0') != std::string::npos || text.find('\r') != std::string::npos) {
+  if (HoldsBreak(text, false)) {
     *problem = "would be stored with a NUL or CR byte, which would end it early; change a character";
     return false;
   }
-  *stored = std::move(text);
   return true;
 }
 
+bool EncodeLine(const std::string& utf8, std::string* stored, std::string* problem) {
+  if (!standin::Utf8ToCp1251(utf8, stored)) {
+    *problem = "is not UTF-8 or holds a character with no code page 1251 form, after \"" +
+               standin::Cp1251ToUtf8(*stored) + "\"";
+    return false;
+  }
+  return StoreLine(stored, problem);
+}
+
 bool PaletteEncoder::Add(const std::string& utf8, std::string* problem) {
-  std::string stored;
+  std::string& stored = line_;
   // The marker, a text line's first character, is no part of what the add-on shows.
   const auto lead = static_cast<unsigned char>(utf8.empty() ? 0 : utf8[0]);
   const size_t marker = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
@@ -85,10 +99,21 @@ bool PaletteEncoder::Add(const std::string& utf8, std::string* problem) {
                            static_cast<unsigned char>(utf8.back()) >= 0x80;
   std::string unused;
   if (!(dropsItsEnd && EncodeLine(utf8 + " ", &stored, &unused)) && !EncodeLine(utf8, &stored, problem)) return false;
+  Append(stored);
+  return true;
+}
+
+bool PaletteEncoder::AddCp1251(const std::string& cp1251, std::string* problem) {
+  line_ = cp1251;
+  if (!StoreLine(&line_, problem)) return false;
+  Append(line_);
+  return true;
+}
+
+void PaletteEncoder::Append(const std::string& stored) {
   if (!first_) bytes_ += "\r\n";
   first_ = false;
   bytes_ += stored;
-  return true;
 }
 
 namespace {

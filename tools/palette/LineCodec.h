@@ -18,9 +18,9 @@ struct LineProblem {
 // Plain text split at LF; a CR before the LF belongs to the break, and an LF at the very
 // end closes the last line rather than opening an empty one. A UTF-8 byte-order mark at the
 // start, as Notepad writes one, is no part of the first line.
-std::vector<std::string> SplitPlainText(const std::string& text);
+std::vector<std::string> SplitPlainText(std::string_view text);
 // Each line of SplitPlainText with its 1-based number, without holding them all.
-void ForEachPlainLine(const std::string& text, const std::function<void(int, std::string_view)>& take);
+void ForEachPlainLine(std::string_view text, const std::function<void(int, std::string_view)>& take);
 // Every line followed by LF.
 std::string JoinPlainText(const std::vector<std::string>& lines);
 
@@ -30,7 +30,11 @@ std::vector<std::string> SplitStoredLines(const std::string& bytes);
 // Each line of SplitStoredLines with its 1-based number, without holding them all.
 void ForEachStoredLine(const std::string& bytes, const std::function<void(int, std::string_view)>& take);
 
-// The stored form of one UTF-8 line, or false with `problem` saying why it cannot be one.
+// A code page 1251 line scrambled into its stored form, or false with `problem` saying why
+// it cannot be one.
+bool StoreLine(std::string* line, std::string* problem);
+// The stored form of one UTF-8 line, or false with `problem` saying why it cannot be one
+// (`stored` then holds nothing of use).
 bool EncodeLine(const std::string& utf8, std::string* stored, std::string* problem);
 
 // A colour file made line by line: each line stored and joined to the ones before by CR LF.
@@ -40,10 +44,15 @@ class PaletteEncoder {
  public:
   // False with `problem` saying why the UTF-8 line cannot be stored; nothing is then added.
   bool Add(const std::string& utf8, std::string* problem);
+  // The same for a line in code page 1251 that ends as the add-on should keep it.
+  bool AddCp1251(const std::string& cp1251, std::string* problem);
   std::string& bytes() { return bytes_; }
 
  private:
+  void Append(const std::string& stored);
+
   std::string bytes_;
+  std::string line_;  // the line being stored
   bool first_ = true;
 };
 

@@ -12,8 +12,8 @@ using palette::RgbColour;
 using palette::RgbPalette;
 using palette::Warning;
 
-RgbColour Colour(const std::string& name, int line, int blue = 3) {
-  RgbColour colour{name, 1, 2, blue, {}, ""};
+RgbColour Colour(const std::string& name, int line, int blue = 3, const std::string& group = "") {
+  RgbColour colour{name, 1, 2, blue, {}, group};
   colour.where.line = line;
   return colour;
 }
@@ -106,12 +106,9 @@ TEST(NameRules, NamesEqualButForCyrillicCaseAndManyEqualNamesAreNumbered) {
 
 TEST(NameRules, AGroupsNameGoesBeforeTheNameWhereBothFit) {
   RgbPalette palette;
-  palette.colours.push_back(Colour("Red", 1));
-  palette.colours.back().group = "Reds";
-  palette.colours.push_back(Colour("Red", 2, 4));
-  palette.colours.back().group = "A group of a name too long to go before";
-  palette.colours.push_back(Colour("Dark", 3, 5));
-  palette.colours.back().group = "Reds/Нижний";
+  palette.colours.push_back(Colour("Red", 1, 3, "Reds"));
+  palette.colours.push_back(Colour("Red", 2, 4, "A group of a name too long to go before"));
+  palette.colours.push_back(Colour("Dark", 3, 5, "Reds/Нижний"));
   std::vector<Warning> warnings;
   const std::vector<std::string> lines = palette::AddonLines(palette, &warnings);
   const std::vector<std::string> expected = {"Reds/Red\t1\t2\t3", "Red\t1\t2\t4", "Reds/Нижний/Dark\t1\t2\t5"};

@@ -93,18 +93,16 @@ Srgb8 ToSrgb8(const ColourValue& value) {
 }
 
 RgbPalette ToRgbPalette(SourcePalette source, std::vector<Warning>* warnings) {
-  RgbPalette rgb{std::move(source.title), std::move(source.comments), {}};
-  rgb.colours.reserve(source.colours.size());
-  for (SourceColour& colour : source.colours) {
-    const Srgb8 value = ToSrgb8(colour.value);
+  SourceColours& colours = source.colours;
+  colours.ConvertAll([&colours, warnings](size_t i) {
+    const Srgb8 value = ToSrgb8(colours.Value(i));
     if (value.clamped)
-      warnings->push_back({colour.where, "colour \"" + Shown(colour.name) + "\" lies outside sRGB: clamped to " +
-                                             std::to_string(value.r) + " " + std::to_string(value.g) + " " +
-                                             std::to_string(value.b)});
-    rgb.colours.push_back({std::move(colour.name), value.r, value.g, value.b, std::move(colour.where),
-                           std::move(colour.group)});
-  }
-  return rgb;
+      warnings->push_back({colours.Place(i), "colour \"" + Shown(colours.Name(i)) +
+                                                 "\" lies outside sRGB: clamped to " + std::to_string(value.r) + " " +
+                                                 std::to_string(value.g) + " " + std::to_string(value.b)});
+    return Channels{value.r, value.g, value.b};
+  });
+  return RgbPalette{std::move(source.title), std::move(source.comments), RgbColours(std::move(colours))};
 }
 
 void Srgb8ToLab(int r, int g, int b, double lab[3]) {

@@ -12,13 +12,17 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <unordered_map>
 
 #include "addon/host/CaseFold.h"
 #include "addon/import/Scrambling.h"
 #include "common/Cp1251.h"
+#include "tools/palette/convert/IndexSet.h"
 #include "tools/palette/convert/Transliteration.h"
 #include "tools/palette/convert/Unicode.h"
 
@@ -28,7 +32,30 @@ namespace {
 
 using standin::Cp1251ToUtf8;
 
-std::string Quoted(const std::string& cp1251) { return "\"" + Shown(Cp1251ToUtf8(cp1251)) + "\""; }
+// The UTF-8 of a code page 1251 text after `text`.
+void AppendAsUtf8(const std::string& cp1251, std::string* text) {
+  const size_t at = text->size();
+  text->resize(at + cp1251.size() * standin::kUtf8BytesPerCp1251Byte);
+  text->resize(static_cast<size_t>(standin::WriteCp1251AsUtf8(cp1251, &(*text)[at]) - text->data()));
+}
+
+// A TAB and the channel's decimal digits after `text`.
+void AppendChannel(int channel, std::string* text) {
+  char digits[16] = {'\t'};
+  const char* end = std::to_chars(digits + 1, digits + sizeof digits, channel).ptr;
+  text->append(digits, static_cast<size_t>(end - digits));
+}
+
+// A name in quotes as a message shows it. Names are short: most are converted straight
+// into the message's text.
+std::string Quoted(const std::string& cp1251) {
+  if (cp1251.size() > kShownCharacters) return "\"" + Shown(Cp1251ToUtf8(cp1251)) + "\"";
+  std::string quoted(cp1251.size() * standin::kUtf8BytesPerCp1251Byte + 2, '"');
+  char* end = standin::WriteCp1251AsUtf8(cp1251, &quoted[1]);
+  *end++ = '"';
+  quoted.resize(static_cast<size_t>(end - quoted.data()));
+  return quoted;
+}
 
 // Only the start of a very long name or text is spelled: what the add-on keeps of it is far
 // shorter, and the composition's buffers grow with what they are given.
@@ -49,26 +76,30 @@ bool IsInvisible(uint32_t point) {
 }
 
 // The composed form (NFC), so that "e" followed by a combining acute is "é" and spelled "e".
-std::string Composed(const std::string& utf8) {
+std::string Composed(std::string_view utf8) {
   utf8proc_uint8_t* composed = nullptr;
   const utf8proc_ssize_t length =
       utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()), static_cast<utf8proc_ssize_t>(utf8.size()),
                    &composed, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
-  std::string out = length < 0 ? utf8 : std::string(reinterpret_cast<const char*>(composed), static_cast<size_t>(length));
+  std::string out = length < 0 ? std::string(utf8) : std::string(reinterpret_cast<const char*>(composed), static_cast<size_t>(length));
   std::free(composed);
   return out;
 }
 
-bool IsPlainAscii(const std::string& text) {
+bool IsPlainAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
-Spelled ToCp1251(const std::string& utf8) {
-  Spelled out;
+// Into `out`, whose room is kept from one name to the next.
+void ToCp1251(std::string_view utf8, Spelled* spelledOut) {
+  Spelled& out = *spelledOut;
+  out.text.clear();
+  out.respelled.clear();
+  out.controls = false;
   if (IsPlainAscii(utf8)) {  // most names: composed already, and code page 1251 holds them as they are
     out.text = utf8;
     out.length = utf8.size();
-    return out;
+    return;
   }
   size_t spelled = std::min(utf8.size(), kSpelledBytes);
   while (spelled < utf8.size() && (static_cast<unsigned char>(utf8[spelled]) & 0xC0) == 0x80) --spelled;
@@ -103,17 +134,25 @@ Spelled ToCp1251(const std::string& utf8) {
                                                                    utf8.end(), [](char c) {
                                                                      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
                                                                    }));
-  return out;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\xA0'; }  // space and no-break space
 
-std::string Trimmed(const std::string& text) {
+// A name that every rule up to the cut leaves as it is: printable ASCII, nothing around it,
+// beginning a colour line, short enough.
+bool IsWrittenAsRead(std::string_view name) {
+  return !name.empty() && name.size() <= kMaxColourName && IsPlainAscii(name) && !IsBlank(name.front()) &&
+         !IsBlank(name.back()) && StartsColourLine(name[0]);
+}
+
+std::string_view TrimmedView(std::string_view text) {
   size_t start = 0, end = text.size();
   while (start < end && IsBlank(text[start])) ++start;
   while (end > start && IsBlank(text[end - 1])) --end;
   return text.substr(start, end - start);
 }
+
+std::string Trimmed(std::string_view text) { return std::string(TrimmedView(text)); }
 
 // Changes `line` until its stored form holds no NUL or CR, either of which would end it early:
 // a space goes between the two characters whose bits make the byte (which always breaks the
@@ -123,7 +162,9 @@ size_t FirstEndingByte(const std::string& line) {
   thread_local std::string stored;  // kept between calls: one name after another is checked
   stored.assign(line);
   ScrambleLine(stored.data(), static_cast<int32_t>(stored.size()));
-  return std::min(stored.find('\0'), stored.find('\r'));
+  for (size_t i = 0; i < stored.size(); ++i)
+    if (stored[i] == '\0' || stored[i] == '\r') return i;
+  return std::string::npos;
 }
 
 bool MakeStorable(std::string* line, size_t maxLength) {
@@ -160,31 +201,140 @@ std::string CutName(const std::string& name, size_t length, const Where& where, 
   return cut;
 }
 
+// Names as the host compares them: upper and lower case as one, folded as its text
+// comparison folds them.
+size_t FoldedHash(std::string_view name) {
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (const char ch : name) hash = (hash ^ FoldCase(static_cast<unsigned char>(ch))) * 16777619u;
+  // Its low bits, which pick the slot, mixed with the high ones (MurmurHash3's finaliser).
+  hash ^= hash >> 16;
+  hash *= 0x85EBCA6Bu;
+  hash ^= hash >> 13;
+  hash *= 0xC2B2AE35u;
+  return hash ^ (hash >> 16);
+}
+
+bool FoldedEqual(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (FoldCase(static_cast<unsigned char>(a[i])) != FoldCase(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// The names given so far. Most names are written as the file has them, and those are known
+// by their colour's place in the list; the others are kept here, each with the colour that
+// took it: [4 bytes: colour][1 byte: length][the name].
+class GivenNames {
+ public:
+  static constexpr uint32_t kKept = 0x80000000u;  // a reference into the kept names
+
+  explicit GivenNames(const RgbColours& colours) : colours_(colours) {}
+
+  // A reference for the name of colour `i`: its own when `name` is its name as read.
+  uint32_t Reference(size_t i, const std::string& name) {
+    if (colours_.Name(i) == name) return static_cast<uint32_t>(i);
+    constexpr size_t kBlock = 64 << 10;
+    if (blocks_.empty() || used_ + 5 + name.size() > kBlock) {
+      blocks_.push_back(std::make_unique<char[]>(kBlock));
+      used_ = 0;
+    }
+    char* at = blocks_.back().get() + used_;
+    const uint32_t colour = static_cast<uint32_t>(i);
+    std::memcpy(at, &colour, 4);
+    at[4] = static_cast<char>(name.size());
+    std::memcpy(at + 5, name.data(), name.size());
+    const uint32_t ref = kKept | static_cast<uint32_t>((blocks_.size() - 1) << 16 | used_);
+    used_ += 5 + name.size();
+    last_ = 5 + name.size();
+    return ref;
+  }
+  // Gives back the reference Reference made last, whose name was found taken.
+  void Drop(uint32_t ref) {
+    if (ref & kKept) used_ -= last_;
+  }
+
+  std::string_view Name(uint32_t ref) const {
+    if (!(ref & kKept)) return colours_.Name(ref);
+    const char* at = Entry(ref);
+    return {at + 5, static_cast<unsigned char>(at[4])};
+  }
+  size_t Colour(uint32_t ref) const {
+    if (!(ref & kKept)) return ref;
+    uint32_t colour;
+    std::memcpy(&colour, Entry(ref), 4);
+    return colour;
+  }
+  size_t Hash(uint32_t ref) const { return FoldedHash(Name(ref)); }
+  bool Equal(uint32_t a, uint32_t b) const { return FoldedEqual(Name(a), Name(b)); }
+
+ private:
+  const char* Entry(uint32_t ref) const { return blocks_[(ref & ~kKept) >> 16].get() + (ref & 0xFFFF); }
+
+  const RgbColours& colours_;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  size_t used_ = 0, last_ = 0;
+};
+
 class ColourNamer {
  public:
-  ColourNamer(size_t colours, std::vector<Warning>* warnings) : warnings_(warnings) { used_.reserve(colours); }
+  ColourNamer(const RgbColours& colours, std::vector<Warning>* warnings)
+      : colours_(colours), warnings_(warnings), given_(colours), used_(given_, colours.size()) {}
 
-  std::string Name(const RgbColour& colour, size_t position) {
-    const Where& where = colour.where;
-    Spelled spelled = ToCp1251(colour.name);
-    std::string name = std::move(spelled.text);
+  // Colour i's name as written, into `written`.
+  void Name(size_t i, std::string* written) {
+    const Where where = colours_.Place(i);
+    const std::string_view read = colours_.Name(i);
+    std::string& name = *written;
+    size_t length = read.size();
+    if (IsWrittenAsRead(read) && colours_.Group(i).empty())
+      name.assign(read.data(), read.size());
+    else
+      length = Respelled(i, read, where, &name);
+    if (length > kMaxColourName) name = CutName(name, length, where, warnings_);
+    if (FirstEndingByte(name) != std::string::npos) {
+      const std::string before = name;
+      MakeStorable(&name, kMaxColourName);
+      Warn(where, "name " + Quoted(before) + " cannot be stored as it is (its scrambled form would end the line "
+                  "early): written as " + Quoted(name));
+    }
+    Distinct(&name, i, where);
+  }
+
+ private:
+  // The name by the rules up to its length: spelled in code page 1251, trimmed, made for a
+  // colour without one, its group before it, the prefix; its length in characters, the part
+  // not spelled counted as is.
+  size_t Respelled(size_t i, std::string_view read, const Where& where, std::string* written) {
+    Spelled& spelled = spelled_;
+    ToCp1251(read, &spelled);
+    std::string& name = *written;
+    name.assign(spelled.text);
     size_t length = spelled.length;
     if (spelled.controls) Warn(where, "control characters in the name are written as spaces");
     if (!spelled.respelled.empty())
-      Warn(where, "name \"" + Shown(colour.name) + "\" has characters without a code page 1251 form, written as " +
+      Warn(where, "name \"" + Shown(read) + "\" has characters without a code page 1251 form, written as " +
                       spelled.respelled);
-    std::string trimmed = Trimmed(name);
+    const std::string_view trimmed = TrimmedView(name);
     if (trimmed.empty()) {
+      const Channels c = colours_.ChannelsOf(i);
       char hex[8];
-      std::snprintf(hex, sizeof hex, "#%02X%02X%02X", colour.r & 0xFF, colour.g & 0xFF, colour.b & 0xFF);
-      name = "Colour " + std::to_string(position) + " " + hex;
+      std::snprintf(hex, sizeof hex, "#%02X%02X%02X", c.r & 0xFF, c.g & 0xFF, c.b & 0xFF);
+      name = "Colour " + std::to_string(i + 1) + " " + hex;
       length = name.size();
       Warn(where, "colour without a name is named " + Quoted(name));
     } else {
-      if (trimmed != name) Warn(where, "white space around the name " + Quoted(trimmed) + " is left out");
-      length -= name.size() - trimmed.size();
-      name = std::move(trimmed);
-      const std::string group = colour.group.empty() ? std::string() : Trimmed(ToCp1251(colour.group).text);
+      if (trimmed.size() != name.size()) {
+        Warn(where, "white space around the name " + Quoted(std::string(trimmed)) + " is left out");
+        length -= name.size() - trimmed.size();
+        name = std::string(trimmed);
+      }
+      const std::string& path = colours_.Group(i);
+      std::string group;
+      if (!path.empty()) {
+        Spelled spelledGroup;
+        ToCp1251(path, &spelledGroup);
+        group = Trimmed(spelledGroup.text);
+      }
       if (!group.empty() && group.size() + 1 + length <= kMaxColourName) {
         name = group + "/" + name;
         length = name.size();
@@ -196,25 +346,28 @@ class ColourNamer {
         length += std::char_traits<char>::length(kNamePrefix);
       }
     }
-    if (length > kMaxColourName) name = CutName(name, length, where, warnings_);
-    if (FirstEndingByte(name) != std::string::npos) {
-      const std::string before = name;
-      MakeStorable(&name, kMaxColourName);
-      Warn(where, "name " + Quoted(before) + " cannot be stored as it is (its scrambled form would end the line "
-                  "early): written as " + Quoted(name));
-    }
-    return Distinct(name, where);
+    return length;
   }
 
- private:
+  // Takes `name` for colour `i` unless another colour has it; false, taking nothing, when
+  // one has, with `first` the colour that has.
+  bool Take(const std::string& name, size_t i, size_t* first) {
+    const uint32_t ref = given_.Reference(i, name);
+    const uint32_t held = used_.Insert(ref);
+    if (held == IndexSet<GivenNames>::kAbsent) return true;
+    given_.Drop(ref);
+    *first = given_.Colour(held);
+    return false;
+  }
+
   // A number for a name already taken: "Red (2)", "Red (3)". The next number to try is kept
   // for each stem (the name as cut to leave room for its number) and width of number, so
   // that every number tried and found taken is never tried again: the work over a whole
   // palette grows with its colours, however many share a name.
-  std::string Distinct(const std::string& name, const Where& where) {
-    const auto taken = used_.emplace(Folded(name), &where);
-    if (taken.second) return name;
-    const Where& first = *taken.first->second;
+  void Distinct(std::string* taken, size_t i, const Where& where) {
+    const std::string& name = *taken;
+    size_t first = 0, ignored = 0;
+    if (Take(name, i, &first)) return;
     std::string stem, foldedStem;
     for (int width = 1, lowest = 2, limit = 10;; ++width, lowest = limit, limit *= 10) {
       const size_t room = kMaxColourName - (width + 3);  // " (" digits ")"
@@ -227,45 +380,61 @@ class ColourNamer {
       for (next = std::max(next, lowest); next < limit; ++next) {
         std::string candidate = stem + " (" + std::to_string(next) + ")";
         MakeStorable(&candidate, kMaxColourName);
-        if (!used_.emplace(Folded(candidate), &where).second) continue;
+        if (!Take(candidate, i, &ignored)) continue;
         ++next;
-        Warn(where, "name " + Quoted(name) + " is already that of the colour at " + Place(first) +
+        Warn(where, "name " + Quoted(name) + " is already that of the colour at " + Place(colours_.Place(first)) +
                         ", and each name makes one material: written as " + Quoted(candidate));
-        return candidate;
+        *taken = std::move(candidate);
+        return;
       }
     }
   }
 
   void Warn(const Where& where, const std::string& message) { warnings_->push_back({where, message}); }
 
+  const RgbColours& colours_;
   std::vector<Warning>* warnings_;
-  std::unordered_map<std::string, const Where*> used_;  // by the folded name; the places are the palette's
-  std::unordered_map<std::string, int> next_;    // by the folded stem and the width of its number
+  Spelled spelled_;  // of the name at hand
+  GivenNames given_;
+  IndexSet<GivenNames> used_;
+  std::unordered_map<std::string, int> next_;  // by the folded stem and the width of its number
 };
 
 // A colour of the very same name and value as an earlier one would only write the same
-// material twice: the first is kept.
+// material twice: the first is kept. Colours are known by their place in the list.
 class RepeatFilter {
  public:
-  RepeatFilter(size_t colours, std::vector<Warning>* warnings) : warnings_(warnings) { seen_.reserve(colours); }
+  RepeatFilter(const RgbColours& colours, std::vector<Warning>* warnings)
+      : colours_(colours), warnings_(warnings), seen_(*this, colours.size()) {}
 
-  bool Repeated(const RgbColour& colour) {
-    std::string key;
-    key.reserve(colour.group.size() + colour.name.size() + 2 + 3 * sizeof(int));
-    key.append(colour.group).append(1, '\0').append(colour.name).append(1, '\0');
-    for (const int channel : {colour.r, colour.g, colour.b}) key.append(reinterpret_cast<const char*>(&channel), sizeof channel);
-    const auto seen = seen_.emplace(std::move(key), &colour.where);
-    if (seen.second) return false;
-    warnings_->push_back({colour.where, "colour \"" + Shown(colour.name) + "\" " + std::to_string(colour.r) + " " +
-                                            std::to_string(colour.g) + " " + std::to_string(colour.b) +
-                                            " repeats the one at " + Place(*seen.first->second) +
-                                            " exactly: written once"});
+  bool Repeated(size_t i) {
+    const uint32_t earlier = seen_.Insert(static_cast<uint32_t>(i));
+    if (earlier == IndexSet<RepeatFilter>::kAbsent) return false;
+    const Channels c = colours_.ChannelsOf(i);
+    warnings_->push_back({colours_.Place(i), "colour \"" + Shown(colours_.Name(i)) + "\" " + std::to_string(c.r) +
+                                                 " " + std::to_string(c.g) + " " + std::to_string(c.b) +
+                                                 " repeats the one at " + Place(colours_.Place(earlier)) +
+                                                 " exactly: written once"});
     return true;
   }
 
+  size_t Hash(uint32_t i) const {
+    const Channels c = colours_.ChannelsOf(i);
+    const std::string& group = colours_.Group(i);
+    size_t hash = std::hash<std::string_view>()(colours_.Name(i));
+    if (!group.empty()) hash ^= std::hash<std::string>()(group);
+    return hash * 31 + static_cast<size_t>(c.r << 16 | c.g << 8 | c.b);
+  }
+  bool Equal(uint32_t a, uint32_t b) const {
+    const Channels x = colours_.ChannelsOf(a), y = colours_.ChannelsOf(b);
+    return x.r == y.r && x.g == y.g && x.b == y.b && colours_.Name(a) == colours_.Name(b) &&
+           colours_.Group(a) == colours_.Group(b);
+  }
+
  private:
+  const RgbColours& colours_;
   std::vector<Warning>* warnings_;
-  std::unordered_map<std::string, const Where*> seen_;  // the places are the palette's
+  IndexSet<RepeatFilter> seen_;
 };
 
 // The title and comments as text lines, within what the information text holds.
@@ -283,7 +452,8 @@ std::vector<std::string> TextLines(const RgbPalette& palette, std::vector<Warnin
   std::vector<std::string> lines;
   size_t used = 0;
   for (size_t i = 0; i < texts.size(); ++i) {
-    const Spelled spelled = ToCp1251(texts[i]);
+    Spelled spelled;
+    ToCp1251(texts[i], &spelled);
     if (!spelled.respelled.empty())
       warnings->push_back({Where{}, "information text \"" + Shown(texts[i]) +
                                         "\" has characters without a code page 1251 form, written as " +
@@ -300,7 +470,7 @@ std::vector<std::string> TextLines(const RgbPalette& palette, std::vector<Warnin
       if (room > 2) {
         line = Trimmed(line.substr(0, room - 2 + 1));  // the marker stays: it is not blank
         MakeStorable(&line, room - 2 + 1);
-        lines.push_back(Cp1251ToUtf8(line));
+        lines.push_back(line);
       }
       warnings->push_back({Where{}, "the information text holds " + std::to_string(kMaxInfoText) +
                                         " characters: the title and comments are cut after " +
@@ -309,30 +479,41 @@ std::vector<std::string> TextLines(const RgbPalette& palette, std::vector<Warnin
       break;
     }
     used += cost;
-    lines.push_back(Cp1251ToUtf8(line));
+    lines.push_back(line);
   }
   return lines;
 }
 
 }  // namespace
 
-void AddonLines(const RgbPalette& palette, std::vector<Warning>* warnings,
-                const std::function<void(const std::string&)>& line) {
+void AddonLinesInCp1251(const RgbPalette& palette, std::vector<Warning>* warnings,
+                        const std::function<void(const std::string&)>& line) {
   for (const std::string& text : TextLines(palette, warnings)) line(text);
-  ColourNamer namer(palette.colours.size(), warnings);
-  RepeatFilter repeats(palette.colours.size(), warnings);
+  ColourNamer namer(palette.colours, warnings);
+  RepeatFilter repeats(palette.colours, warnings);
   size_t written = 0;
+  std::string text;
   for (size_t i = 0; i < palette.colours.size(); ++i) {
-    const RgbColour& colour = palette.colours[i];
-    if (repeats.Repeated(colour)) continue;
+    if (repeats.Repeated(i)) continue;
     ++written;
-    std::string text = Cp1251ToUtf8(namer.Name(colour, i + 1));
-    for (const int channel : {colour.r, colour.g, colour.b}) text.append(1, '\t').append(std::to_string(channel));
+    namer.Name(i, &text);
+    const Channels c = palette.colours.ChannelsOf(i);
+    for (const int channel : {c.r, c.g, c.b}) AppendChannel(channel, &text);
     line(text);
   }
   if (written > kDialogColours)
     warnings->push_back({Where{}, std::to_string(written) + " colours: the add-on's dialog shows the first " +
                                       std::to_string(kDialogColours)});
+}
+
+void AddonLines(const RgbPalette& palette, std::vector<Warning>* warnings,
+                const std::function<void(const std::string&)>& line) {
+  std::string utf8;
+  AddonLinesInCp1251(palette, warnings, [&](const std::string& cp1251) {
+    utf8.clear();
+    AppendAsUtf8(cp1251, &utf8);
+    line(utf8);
+  });
 }
 
 std::vector<std::string> AddonLines(const RgbPalette& palette, std::vector<Warning>* warnings) {

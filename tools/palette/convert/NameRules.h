@@ -24,7 +24,10 @@ constexpr const char* kNamePrefix = "C ";
 // as it is made.
 void AddonLines(const RgbPalette& palette, std::vector<Warning>* warnings,
                 const std::function<void(const std::string&)>& line);
-// The same lines gathered.
+// The same lines in code page 1251, as the colour file stores them.
+void AddonLinesInCp1251(const RgbPalette& palette, std::vector<Warning>* warnings,
+                        const std::function<void(const std::string&)>& line);
+// The lines gathered.
 std::vector<std::string> AddonLines(const RgbPalette& palette, std::vector<Warning>* warnings);
 
 }  // namespace palette

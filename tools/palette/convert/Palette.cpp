@@ -23,6 +23,7 @@ std::string GroupPath(const std::string& outer, const std::string& name) {
 }
 
 std::string Printable(const std::string& message) {
+  if (message.find('\0') == std::string::npos) return message;
   std::string text;
   text.reserve(message.size());
   for (const char c : message) {
@@ -34,12 +35,11 @@ std::string Printable(const std::string& message) {
   return text;
 }
 
-std::string Shown(const std::string& utf8) {
-  constexpr size_t kShownCharacters = 40;
+std::string Shown(std::string_view utf8) {
   size_t end = 0;
   for (size_t characters = 0; end < utf8.size() && characters < kShownCharacters; ++characters)
     for (++end; end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80;) ++end;
-  return end < utf8.size() ? utf8.substr(0, end) + "…" : utf8;
+  return end < utf8.size() ? std::string(utf8.substr(0, end)) + "…" : std::string(utf8);
 }
 
 }  // namespace palette

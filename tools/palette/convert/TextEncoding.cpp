@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "common/Cp1251.h"
 #include "tools/palette/convert/FormatError.h"
@@ -21,7 +23,7 @@ bool StartsWith(const std::string& bytes, const char* prefix) {
   return bytes.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
-int LineAt(const std::string& text, size_t offset) {
+int LineAt(std::string_view text, size_t offset) {
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
@@ -32,9 +34,15 @@ std::string ByteName(char byte) {
 }
 
 // Where the first byte that is not part of valid UTF-8 stands; npos when there is none.
-size_t FirstNonUtf8(const std::string& text) {
+size_t FirstNonUtf8(std::string_view text) {
   const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
   for (size_t i = 0; i < text.size();) {
+    // Eight ASCII characters at a time, as most of a palette is.
+    uint64_t eight;
+    if (i + sizeof eight <= text.size() && (std::memcpy(&eight, bytes + i, sizeof eight), eight & 0x8080808080808080u) == 0) {
+      i += sizeof eight;
+      continue;
+    }
     if (static_cast<unsigned char>(text[i]) < 0x80) {
       ++i;
       continue;
@@ -85,8 +93,9 @@ std::string FromUtf16(const std::string& bytes, size_t start, ByteOrder order, c
   return text;
 }
 
-std::string StrictUtf8(const std::string& bytes, size_t start, const char* saidBy, const std::string& member) {
-  std::string text = bytes.substr(start);
+// The bytes from `start` on, which must be UTF-8.
+std::string_view StrictUtf8(const std::string& bytes, size_t start, const char* saidBy, const std::string& member) {
+  const std::string_view text = std::string_view(bytes).substr(start);
   const size_t bad = FirstNonUtf8(text);
   if (bad != std::string::npos)
     throw FormatError(AtLine(LineAt(text, bad), member), "byte " + ByteName(text[bad]) + " is not UTF-8, which " +
@@ -94,16 +103,17 @@ std::string StrictUtf8(const std::string& bytes, size_t start, const char* saidB
   return text;
 }
 
-// The text as the encoding says, once no byte order mark decided.
-std::string Decoded(const std::string& bytes, TextEncoding encoding, const char* saidBy, std::vector<Warning>* warnings,
-                    const std::string& member) {
+// The text as the encoding says, once no byte order mark decided: a view of the bytes
+// themselves when they are UTF-8, else of their conversion in `owned`.
+std::string_view Decoded(const std::string& bytes, TextEncoding encoding, const char* saidBy,
+                         std::vector<Warning>* warnings, const std::string& member, std::string* owned) {
   switch (encoding) {
     case TextEncoding::Utf16: {
       const ByteOrder order = Utf16Order(bytes);
-      return FromUtf16(bytes, 0, order == ByteOrder::None ? ByteOrder::Little : order, member);
+      return *owned = FromUtf16(bytes, 0, order == ByteOrder::None ? ByteOrder::Little : order, member);
     }
     case TextEncoding::Cp1251:
-      return standin::Cp1251ToUtf8(bytes);
+      return *owned = standin::Cp1251ToUtf8(bytes);
     case TextEncoding::Utf8:
       return StrictUtf8(bytes, 0, saidBy, member);
     case TextEncoding::Automatic:
@@ -117,17 +127,17 @@ std::string Decoded(const std::string& bytes, TextEncoding encoding, const char*
   warnings->push_back({AtLine(LineAt(bytes, bad), member),
                        "byte " + ByteName(bytes[bad]) + " is not UTF-8: the text is read as code page 1251 (name "
                        "another encoding with --encoding)"});
-  return standin::Cp1251ToUtf8(bytes);
+  return *owned = standin::Cp1251ToUtf8(bytes);
 }
 
 // The byte order mark's decision, or false when the text has none.
-bool ByByteOrderMark(const std::string& bytes, const std::string& member, std::string* text) {
+bool ByByteOrderMark(const std::string& bytes, const std::string& member, std::string* owned, std::string_view* text) {
   if (StartsWith(bytes, "\xEF\xBB\xBF"))
     *text = StrictUtf8(bytes, 3, "its byte order mark", member);
   else if (StartsWith(bytes, "\xFF\xFE"))
-    *text = FromUtf16(bytes, 2, ByteOrder::Little, member);
+    *text = *owned = FromUtf16(bytes, 2, ByteOrder::Little, member);
   else if (StartsWith(bytes, "\xFE\xFF"))
-    *text = FromUtf16(bytes, 2, ByteOrder::Big, member);
+    *text = *owned = FromUtf16(bytes, 2, ByteOrder::Big, member);
   else
     return false;
   return true;
@@ -168,27 +178,33 @@ bool IsUtf16Text(const std::string& bytes, TextEncoding encoding) {
          (encoding == TextEncoding::Automatic && Utf16Order(bytes) != ByteOrder::None);
 }
 
-std::string DecodeText(const std::string& bytes, TextEncoding encoding, std::vector<Warning>* warnings,
-                       const std::string& member) {
-  std::string text;
-  if (ByByteOrderMark(bytes, member, &text)) return text;
-  return Decoded(bytes, encoding, "--encoding", warnings, member);
+std::string_view DecodeText(const std::string& bytes, TextEncoding encoding, std::vector<Warning>* warnings,
+                            std::string* owned, const std::string& member) {
+  std::string_view text;
+  if (ByByteOrderMark(bytes, member, owned, &text)) return text;
+  return Decoded(bytes, encoding, "--encoding", warnings, member, owned);
 }
 
 std::string DecodeXmlText(const std::string& bytes, TextEncoding encoding, std::vector<Warning>* warnings,
                           const std::string& member) {
-  std::string text;
-  if (ByByteOrderMark(bytes, member, &text)) return text;
-  if (encoding != TextEncoding::Automatic) return Decoded(bytes, encoding, "--encoding", warnings, member);
+  std::string owned;
+  std::string_view text;
+  // What a view of `owned` stands for is moved out of it; a view of the bytes is copied.
+  const auto decoded = [&owned](std::string_view view) {
+    return !owned.empty() && view.data() == owned.data() ? std::move(owned) : std::string(view);
+  };
+  if (ByByteOrderMark(bytes, member, &owned, &text)) return decoded(text);
+  if (encoding != TextEncoding::Automatic) return decoded(Decoded(bytes, encoding, "--encoding", warnings, member, &owned));
   // A declaration in UTF-16 without a byte order mark is the one the XML standard lets
   // its NUL bytes announce.
-  if (Utf16Order(bytes) != ByteOrder::None) return Decoded(bytes, TextEncoding::Utf16, "", warnings, member);
+  if (Utf16Order(bytes) != ByteOrder::None)
+    return decoded(Decoded(bytes, TextEncoding::Utf16, "", warnings, member, &owned));
   const std::string declared = DeclaredEncoding(bytes);
-  if (declared.empty()) return Decoded(bytes, TextEncoding::Automatic, "", warnings, member);
+  if (declared.empty()) return decoded(Decoded(bytes, TextEncoding::Automatic, "", warnings, member, &owned));
   if (declared == "utf-8" || declared == "utf8" || declared == "us-ascii" || declared == "ascii")
-    return Decoded(bytes, TextEncoding::Utf8, "the XML declaration", warnings, member);
+    return decoded(Decoded(bytes, TextEncoding::Utf8, "the XML declaration", warnings, member, &owned));
   if (declared == "windows-1251" || declared == "cp1251" || declared == "x-cp1251")
-    return Decoded(bytes, TextEncoding::Cp1251, "", warnings, member);
+    return decoded(Decoded(bytes, TextEncoding::Cp1251, "", warnings, member, &owned));
   throw FormatError(AtLine(1, member), "the XML declares the encoding \"" + declared +
                                            "\", which palette does not read (it reads UTF-8, UTF-16 and "
                                            "windows-1251); name one with --encoding");

@@ -2,7 +2,9 @@
 // trimming, the first line as a signature, and the "R G B name" lines of the GIMP, KDE and JASC palettes.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/palette/convert/Palette.h"
@@ -10,15 +12,24 @@
 
 namespace palette {
 
-// A text palette's lines, its bytes decoded as TextEncoding.h says (the decoding's warning
-// goes to `warnings`).
+using LineTaker = std::function<void(int number, std::string_view line)>;
+
+// Each line of a text palette with its 1-based number, its bytes decoded as TextEncoding.h
+// says (the decoding's warning goes to `warnings`), without holding them all.
+void ForEachDecodedLine(const std::string& bytes, TextEncoding encoding, std::vector<Warning>* warnings,
+                        const LineTaker& take);
+// The same for a format whose first line is its signature, which is not handed on: a
+// FormatError naming the format (`what`) when the first line is another.
+void ForEachSignedLine(const std::string& bytes, TextEncoding encoding, const std::string& signature,
+                       const std::string& what, std::vector<Warning>* warnings, const LineTaker& take);
+// The lines of ForEachDecodedLine gathered, for formats of a few lines.
 std::vector<std::string> DecodedLines(const std::string& bytes, TextEncoding encoding, std::vector<Warning>* warnings);
-// The same for a format whose first line is its signature: a FormatError naming the format
-// (`what`) when the first line is another.
+// The lines of a signed format gathered, the signature line first.
 std::vector<std::string> SignedLines(const std::string& bytes, TextEncoding encoding, const std::string& signature,
                                      const std::string& what, std::vector<Warning>* warnings);
 
 // The text without the white space (and the CR of a CR LF) at its end.
+std::string_view TrimmedEnd(std::string_view text);
 std::string TrimmedRight(std::string text);
 // What follows the spaces and TABs at the start of the text.
 std::string AfterBlank(const std::string& text);
@@ -35,8 +46,8 @@ void RequireCount(int countLine, size_t counted, size_t found);
 // blanks that follow them; false unless the line starts with three numbers.
 struct ChannelLine {
   double rgb[3];
-  std::string rest;
+  std::string_view rest;  // of the line parsed
 };
-bool ParseChannelLine(const std::string& line, ChannelLine* parsed);
+bool ParseChannelLine(std::string_view line, ChannelLine* parsed);
 
 }  // namespace palette

@@ -38,7 +38,7 @@ bool IsDecimal(const std::string& text) {
 }
 }  // namespace
 
-bool ParseNumber(const std::string& text, double* value) {
+bool ParseNumber(std::string_view text, double* value) {
   size_t start = 0, end = text.size();
   while (start < end && IsBlank(text[start])) ++start;
   while (end > start && IsBlank(text[end - 1])) --end;
@@ -53,7 +53,7 @@ bool ParseNumber(const std::string& text, double* value) {
     *value = static_cast<double>(whole);
     return true;
   }
-  const std::string number = text.substr(start, end - start);
+  const std::string number(text.substr(start, end - start));
   if (!IsDecimal(number)) return false;
   char* stop = nullptr;
   const double parsed = std::strtod(number.c_str(), &stop);

@@ -2,13 +2,14 @@
 // whole text must be the value, so that a damaged file is reported rather than half read.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace palette {
 
 // A decimal number such as "12", "-0.5" or "1e-3", surrounded by white space at most; not
 // hexadecimal, not infinite, not NaN.
-bool ParseNumber(const std::string& text, double* value);
+bool ParseNumber(std::string_view text, double* value);
 // "#rrggbb" or "rrggbb" (also with upper-case digits) as 0..255 channels.
 bool ParseHexRgb(const std::string& text, int rgb[3]);
 // "#" followed by `count` pairs of hex digits, as 0..255 values.

@@ -95,32 +95,33 @@ SourcePalette ReadAco(const std::string& bytes, TextEncoding) {
   if (version != 1 && version != 2)
     throw FormatError(AtOffset(0), "not an Adobe Color file: version " + std::to_string(version) + " is neither 1 nor 2");
   SourcePalette palette;
-  palette.colours = ReadSection(&cursor, version);
+  std::vector<SourceColour> colours = ReadSection(&cursor, version);
   if (version == 1 && cursor.left() > 1) {  // Photoshop 5 left one stray byte after some
     // The named copy of the same colours, which is taken where the two agree.
     const size_t second = cursor.offset();
     version = cursor.U16("version of the second section");
     if (version != 2) cursor.Fail("the section after version 1 is version " + std::to_string(version) + ", not 2");
-    std::vector<SourceColour> unnamed = std::move(palette.colours);
-    palette.colours = ReadSection(&cursor, version);
-    if (palette.colours.size() != unnamed.size())
+    std::vector<SourceColour> unnamed = std::move(colours);
+    colours = ReadSection(&cursor, version);
+    if (colours.size() != unnamed.size())
       palette.warnings.push_back({AtOffset(static_cast<long long>(second)),
-                                  "the named section holds " + std::to_string(palette.colours.size()) +
+                                  "the named section holds " + std::to_string(colours.size()) +
                                       " colours, the section before it " + std::to_string(unnamed.size()) +
                                       ": every colour of both is kept"});
     for (size_t i = 0; i < unnamed.size(); ++i) {
-      if (i >= palette.colours.size()) {
+      if (i >= colours.size()) {
         palette.warnings.push_back({unnamed[i].where, "colour of the first section has no named copy: kept without a name"});
-        palette.colours.push_back(unnamed[i]);
+        colours.push_back(unnamed[i]);
         continue;
       }
       const ColourValue& a = unnamed[i].value;
-      const ColourValue& b = palette.colours[i].value;
+      const ColourValue& b = colours[i].value;
       if (a.model != b.model || !std::equal(a.c, a.c + 4, b.c))
-        palette.warnings.push_back({palette.colours[i].where, "the two sections give colour " + std::to_string(i + 1) +
+        palette.warnings.push_back({colours[i].where, "the two sections give colour " + std::to_string(i + 1) +
                                                                   " different values: the named section's is taken"});
     }
   }
+  for (const SourceColour& colour : colours) palette.colours.push_back(colour);
   return palette;
 }
 

@@ -115,7 +115,7 @@ SourcePalette ReadAse(const std::string& bytes, TextEncoding) {
   return palette;
 }
 
-std::string WriteAse(const RgbPalette& palette, std::vector<Warning>*) {
+void WriteAse(const RgbPalette& palette, std::vector<Warning>*, std::ostream& stream) {
   std::string out(kSignature, sizeof kSignature);
   Put16(&out, kVersionMajor);
   Put16(&out, 0);
@@ -137,8 +137,10 @@ std::string WriteAse(const RgbPalette& palette, std::vector<Warning>*) {
     Put16(&out, kColourBlock);
     Put32(&out, static_cast<uint32_t>(body.size()));
     out += body;
+    stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+    out.clear();
   }
-  return out;
+  stream.write(out.data(), static_cast<std::streamsize>(out.size()));
 }
 
 }  // namespace palette

@@ -33,14 +33,19 @@ SourcePalette ReadColourFile(const std::string& bytes, TextEncoding) {
   return ReadAddonLines(lines);
 }
 
-std::string WriteColourFile(const RgbPalette& palette, std::vector<Warning>* warnings) {
+void WriteColourFile(const RgbPalette& palette, std::vector<Warning>* warnings, std::ostream& out) {
+  constexpr size_t kWritten = 64 << 10;  // written out in pieces of about this size
   PaletteEncoder encoder;
-  AddonLines(palette, warnings, [&encoder](const std::string& line) {
-    std::string problem;
-    if (!encoder.Add(line, &problem))
+  std::string problem;
+  AddonLinesInCp1251(palette, warnings, [&](const std::string& line) {
+    if (!encoder.AddCp1251(line, &problem))
       throw std::logic_error("the name rules let through a line that cannot be stored: " + problem);
+    std::string& bytes = encoder.bytes();
+    if (bytes.size() < kWritten) return;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.clear();
   });
-  return std::move(encoder.bytes());
+  out.write(encoder.bytes().data(), static_cast<std::streamsize>(encoder.bytes().size()));
 }
 
 }  // namespace palette

@@ -4,6 +4,9 @@
 // ignored. Fields may be quoted with double quotes, which a field then doubles. The
 // separator, a comma, a semicolon or a TAB, is the one that makes the header row name its
 // columns; the writer takes any of the three.
+#include <functional>
+#include <memory>
+
 #include "tools/palette/convert/FormatError.h"
 #include "tools/palette/convert/TextValues.h"
 #include "tools/palette/convert/Unicode.h"
@@ -18,12 +21,19 @@ struct Row {
   std::vector<std::string> fields;
 };
 
-std::vector<Row> SplitRows(const std::string& text, char separator) {
-  std::vector<Row> rows;
+// Each row of the table that holds anything, as it is split.
+void ForEachRow(std::string_view text, char separator, const std::function<void(const Row&)>& take) {
   Row row{1, {}};
   std::string field;
   int line = 1;
   bool quoted = false, any = false;
+  const auto endRow = [&]() {
+    row.fields.push_back(field);
+    if (any || !field.empty()) take(row);
+    field.clear();
+    any = false;
+    row.fields.clear();
+  };
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (quoted) {
@@ -46,20 +56,15 @@ std::vector<Row> SplitRows(const std::string& text, char separator) {
       any = true;
     } else if (c == '\n' || c == '\r') {
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      row.fields.push_back(field);
-      if (any || !field.empty()) rows.push_back(row);
-      field.clear();
-      any = false;
-      row = Row{++line, {}};
+      endRow();
+      row.line = ++line;
     } else {
       field += c;
       any = true;
     }
   }
   if (quoted) throw FormatError(AtLine(row.line), "a quoted field is not closed");
-  row.fields.push_back(field);
-  if (any || !field.empty()) rows.push_back(row);
-  return rows;
+  endRow();
 }
 
 std::string Lower(const std::string& text) {
@@ -125,18 +130,19 @@ const char* SeparatorWords(char separator) {
   return separator == ',' ? "commas" : separator == ';' ? "semicolons" : "TABs";
 }
 
-bool NamesItsColumns(const std::string& headerLine, char separator) {
+bool NamesItsColumns(std::string_view headerLine, char separator) {
   try {
-    const std::vector<Row> rows = SplitRows(headerLine, separator);
-    return !rows.empty() && Columns(rows[0].fields).usable();
+    bool usable = false;
+    ForEachRow(headerLine, separator, [&usable](const Row& row) { usable = usable || (row.line == 1 && Columns(row.fields).usable()); });
+    return usable;
   } catch (const FormatError&) {
     return false;  // a header with an open quote is no header
   }
 }
 
 // The first of `candidates` with which the text's first line names its columns; 0 for none.
-char SniffSeparator(const std::string& text, const std::string& candidates) {
-  const std::string headerLine = text.substr(0, text.find_first_of("\r\n"));
+char SniffSeparator(std::string_view text, const std::string& candidates) {
+  const std::string_view headerLine = text.substr(0, text.find_first_of("\r\n"));
   for (const char separator : candidates)
     if (NamesItsColumns(headerLine, separator)) return separator;
   return 0;
@@ -148,7 +154,8 @@ bool IsTable(const std::string& bytes, const Table& table) {
   std::vector<Warning> ignored;  // the reader gives them
   try {
     // Decoded, so that a header row in code page 1251 names its columns as it does in UTF-8.
-    return SniffSeparator(DecodeText(start.substr(0, start.find_first_of("\r\n")), TextEncoding::Automatic, &ignored),
+    std::string owned;
+    return SniffSeparator(DecodeText(start.substr(0, start.find_first_of("\r\n")), TextEncoding::Automatic, &ignored, &owned),
                           table.separators) != 0;
   } catch (const FormatError&) {
     return false;
@@ -157,7 +164,8 @@ bool IsTable(const std::string& bytes, const Table& table) {
 
 SourcePalette ReadTable(const std::string& bytes, TextEncoding encoding, const Table& table) {
   SourcePalette palette;
-  const std::string text = DecodeText(bytes, encoding, &palette.warnings);
+  std::string owned;
+  const std::string_view text = DecodeText(bytes, encoding, &palette.warnings, &owned);
   char separator = SniffSeparator(text, table.separators + OtherSeparators(table));
   if (separator == 0) {
     separator = table.separators[0];  // the header row is refused below whatever the separator
@@ -165,36 +173,35 @@ SourcePalette ReadTable(const std::string& bytes, TextEncoding encoding, const T
     palette.warnings.push_back({AtLine(1), std::string("the header row is separated by ") + SeparatorWords(separator) +
                                                ", not the " + table.says + " of " + table.name + ": read so"});
   }
-  const std::vector<Row> rows = SplitRows(text, separator);
-  if (rows.empty()) throw FormatError(AtLine(1), "no header row");
-  const Columns columns(rows[0].fields);
-  const int name = columns.name;
-  const int* rgb = columns.rgb;
-  const int hex = columns.hex;
-  const bool channels = columns.channels;
-  if (!columns.usable())
-    throw FormatError(AtLine(rows[0].line), "the header row names no name column, or neither R, G, B nor a hex column");
-  for (size_t i = 1; i < rows.size(); ++i) {
-    const Row& row = rows[i];
-    auto field = [&row](int column) -> std::string {
+  std::unique_ptr<Columns> columns;  // from the header row, the first
+  ForEachRow(text, separator, [&](const Row& row) {
+    if (columns == nullptr) {
+      columns = std::make_unique<Columns>(row.fields);
+      if (!columns->usable())
+        throw FormatError(AtLine(row.line),
+                          "the header row names no name column, or neither R, G, B nor a hex column");
+      return;
+    }
+    auto field = [&row](int column) -> const std::string& {
       if (static_cast<size_t>(column) >= row.fields.size())
         throw FormatError(AtLine(row.line), "row of " + std::to_string(row.fields.size()) + " fields has no column " +
                                                 std::to_string(column + 1));
       return row.fields[static_cast<size_t>(column)];
     };
     double value[3];
-    if (channels) {
+    if (columns->channels) {
       for (int c = 0; c < 3; ++c)
-        if (!ParseNumber(field(rgb[c]), &value[c]))
-          throw FormatError(AtLine(row.line), "\"" + field(rgb[c]) + "\" is not a number");
+        if (!ParseNumber(field(columns->rgb[c]), &value[c]))
+          throw FormatError(AtLine(row.line), "\"" + field(columns->rgb[c]) + "\" is not a number");
     } else {
       int bytes3[3];
-      const std::string code = Lower(field(hex));
+      const std::string code = Lower(field(columns->hex));
       if (!ParseHexRgb(code, bytes3)) throw FormatError(AtLine(row.line), "\"" + code + "\" is not #rrggbb");
       for (int c = 0; c < 3; ++c) value[c] = bytes3[c];
     }
-    palette.colours.push_back({field(name), Rgb255(value[0], value[1], value[2]), AtLine(row.line), ""});
-  }
+    palette.colours.Add(field(columns->name), Rgb255(value[0], value[1], value[2]), AtLine(row.line), {});
+  });
+  if (columns == nullptr) throw FormatError(AtLine(1), "no header row");
   return palette;
 }
 
@@ -214,16 +221,20 @@ bool IsTsv(const std::string& bytes) { return IsTable(bytes, kTsv); }
 SourcePalette ReadCsv(const std::string& bytes, TextEncoding encoding) { return ReadTable(bytes, encoding, kCsv); }
 SourcePalette ReadTsv(const std::string& bytes, TextEncoding encoding) { return ReadTable(bytes, encoding, kTsv); }
 
-std::string WriteTable(const RgbPalette& palette, char separator) {
+void WriteTable(const RgbPalette& palette, char separator, std::ostream& out) {
   const std::string s(1, separator);
   // The byte order mark makes spreadsheet programs read the names as UTF-8.
-  std::string text = "\xEF\xBB\xBFName" + s + "R" + s + "G" + s + "B\r\n";
-  for (const RgbColour& colour : palette.colours)
-    text += CsvField(colour.name, separator) + s + std::to_string(colour.r) + s + std::to_string(colour.g) + s +
-            std::to_string(colour.b) + "\r\n";
-  return text;
+  out << "\xEF\xBB\xBFName" << s << "R" << s << "G" << s << "B\r\n";
+  for (size_t i = 0; i < palette.colours.size(); ++i) {
+    const Channels c = palette.colours.ChannelsOf(i);
+    out << CsvField(std::string(palette.colours.Name(i)), separator) << s << c.r << s << c.g << s << c.b << "\r\n";
+  }
 }
-std::string WriteCsv(const RgbPalette& palette, std::vector<Warning>*) { return WriteTable(palette, kCsv.separators[0]); }
-std::string WriteTsv(const RgbPalette& palette, std::vector<Warning>*) { return WriteTable(palette, kTsv.separators[0]); }
+void WriteCsv(const RgbPalette& palette, std::vector<Warning>*, std::ostream& out) {
+  WriteTable(palette, kCsv.separators[0], out);
+}
+void WriteTsv(const RgbPalette& palette, std::vector<Warning>*, std::ostream& out) {
+  WriteTable(palette, kTsv.separators[0], out);
+}
 
 }  // namespace palette

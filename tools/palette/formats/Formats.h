@@ -1,9 +1,11 @@
 // The palette formats `palette convert` knows: each reader turns a file's bytes into a
 // SourcePalette or throws a FormatError saying where the file is not what it claims; a text
 // reader decodes the bytes as the encoding says (TextEncoding.h), the others pass it by. Each
-// writer turns an RgbPalette into a file's bytes. One .cpp file per format.
+// writer writes an RgbPalette as a file's bytes to a stream, colour by colour. One .cpp file per format.
 #pragma once
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/palette/convert/Palette.h"
@@ -12,7 +14,7 @@
 namespace palette {
 
 using PaletteReader = SourcePalette (*)(const std::string& bytes, TextEncoding encoding);
-using PaletteWriter = std::string (*)(const RgbPalette& palette, std::vector<Warning>* warnings);
+using PaletteWriter = void (*)(const RgbPalette& palette, std::vector<Warning>* warnings, std::ostream& out);
 
 struct PaletteFormat {
   const char* name;       // for --from and --to
@@ -49,9 +51,9 @@ SourcePalette ReadKde(const std::string& bytes, TextEncoding encoding = TextEnco
 SourcePalette ReadPlplot(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
 // The add-on's lines (UTF-8) as a palette: what the plain text and colour file readers share.
 SourcePalette ReadAddonLines(const std::vector<std::string>& lines);
-// The lines after a GIMP or KDE palette's signature line (comments, "Name:" and "R G B name")
+// A line after a GIMP or KDE palette's signature line (a comment, "Name:" or "R G B name")
 // into `palette`.
-void ReadChannelLines(std::vector<std::string> lines, SourcePalette* palette);
+void ReadChannelLine(int number, std::string_view line, SourcePalette* palette);
 
 // Whether a file's content is of the reader's format, from what its first bytes hold (a
 // signature, a shape or, for our own two formats, the add-on's reading of the whole file).
@@ -75,14 +77,14 @@ bool IsHexList(const std::string& bytes);
 bool IsKde(const std::string& bytes);
 bool IsPlplot(const std::string& bytes);
 
-std::string WriteColourFile(const RgbPalette& palette, std::vector<Warning>* warnings);
-std::string WritePlainText(const RgbPalette& palette, std::vector<Warning>* warnings);
-std::string WriteGpl(const RgbPalette& palette, std::vector<Warning>* warnings);
-std::string WriteAse(const RgbPalette& palette, std::vector<Warning>* warnings);
-std::string WriteCsv(const RgbPalette& palette, std::vector<Warning>* warnings);
-std::string WriteTsv(const RgbPalette& palette, std::vector<Warning>* warnings);
+void WriteColourFile(const RgbPalette& palette, std::vector<Warning>* warnings, std::ostream& out);
+void WritePlainText(const RgbPalette& palette, std::vector<Warning>* warnings, std::ostream& out);
+void WriteGpl(const RgbPalette& palette, std::vector<Warning>* warnings, std::ostream& out);
+void WriteAse(const RgbPalette& palette, std::vector<Warning>* warnings, std::ostream& out);
+void WriteCsv(const RgbPalette& palette, std::vector<Warning>* warnings, std::ostream& out);
+void WriteTsv(const RgbPalette& palette, std::vector<Warning>* warnings, std::ostream& out);
 // A table with the header row Name, R, G, B, its columns separated by `separator` (a comma, a
 // semicolon or a TAB): what WriteCsv and WriteTsv write with their own.
-std::string WriteTable(const RgbPalette& palette, char separator);
+void WriteTable(const RgbPalette& palette, char separator, std::ostream& out);
 
 }  // namespace palette

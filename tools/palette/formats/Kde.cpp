@@ -16,7 +16,8 @@ bool IsKde(const std::string& bytes) { return FirstLine(bytes) == kSignature; }
 
 SourcePalette ReadKde(const std::string& bytes, TextEncoding encoding) {
   SourcePalette palette;
-  ReadChannelLines(SignedLines(bytes, encoding, kSignature, "KDE palette", &palette.warnings), &palette);
+  ForEachSignedLine(bytes, encoding, kSignature, "KDE palette", &palette.warnings,
+                    [&palette](int number, std::string_view line) { ReadChannelLine(number, line, &palette); });
   return palette;
 }
 

@@ -53,7 +53,8 @@ SourcePalette ReadAddonLines(const std::vector<std::string>& lines) {
 
 SourcePalette ReadPlainText(const std::string& bytes, TextEncoding encoding) {
   std::vector<Warning> decoding;
-  SourcePalette palette = ReadAddonLines(SplitPlainText(DecodeText(bytes, encoding, &decoding)));
+  std::string owned;
+  SourcePalette palette = ReadAddonLines(SplitPlainText(DecodeText(bytes, encoding, &decoding, &owned)));
   palette.warnings.insert(palette.warnings.begin(), decoding.begin(), decoding.end());
   return palette;
 }
@@ -75,8 +76,8 @@ bool IsPlainText(const std::string& bytes) {
   return false;
 }
 
-std::string WritePlainText(const RgbPalette& palette, std::vector<Warning>* warnings) {
-  return JoinPlainText(AddonLines(palette, warnings));
+void WritePlainText(const RgbPalette& palette, std::vector<Warning>* warnings, std::ostream& out) {
+  AddonLines(palette, warnings, [&out](const std::string& line) { out << line << '\n'; });
 }
 
 }  // namespace palette

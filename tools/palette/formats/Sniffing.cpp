@@ -193,7 +193,8 @@ Recognition RecogniseInput(const std::string& path, const std::string& bytes) { 
 void DecodeUtf16Input(const PaletteFormat* hinted, std::string* bytes, TextEncoding* encoding) {
   if ((hinted != nullptr && hinted->binary) || !IsUtf16Text(*bytes, *encoding)) return;
   std::vector<Warning> none;  // UTF-16 decodes without a warning
-  *bytes = DecodeText(*bytes, *encoding, &none);
+  std::string owned;
+  *bytes = std::string(DecodeText(*bytes, *encoding, &none, &owned));
   *encoding = TextEncoding::Utf8;
 }
 

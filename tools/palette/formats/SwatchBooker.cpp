@@ -87,8 +87,9 @@ SourcePalette ReadSwatchBooker(const std::string& bytes, TextEncoding encoding) 
         if (found == materials.end())
           throw FormatError(document.At(swatch), "the book names an unknown material \"" + id + "\"");
         used.insert(id);
-        palette.colours.push_back(found->second);
-        palette.colours.back().group = group;
+        SourceColour colour = found->second;
+        colour.group = group;
+        palette.colours.push_back(colour);
       });
   for (const std::string& id : order) {
     if (used.count(id) != 0) continue;

@@ -85,6 +85,11 @@ if(TINTARO_WINDOWS)
       ${TINTARO_MINGW_LIBS}/lib/libminizip.a ${TINTARO_MINGW_LIBS}/lib/libutf8proc.a
       /usr/i686-w64-mingw32/lib/libz.a)
   target_compile_definitions(palette_libraries INTERFACE UTF8PROC_STATIC)
-else()
+elseif(TINTARO_SANITIZE)
   target_link_libraries(palette_libraries INTERFACE lcms2 pugixml minizip utf8proc z)
+else()
+  # Linked in where Debian ships them so: a short run of the tool would otherwise spend much
+  # of its time loading and relocating shared libraries. Little CMS comes shared only.
+  # "-l:FILE" has the linker find that very file in its own (i386) search path.
+  target_link_libraries(palette_libraries INTERFACE lcms2 -l:libpugixml.a -l:libminizip.a -l:libutf8proc.a -l:libz.a)
 endif()

@@ -11,3 +11,12 @@ constexpr uint8_t kScrambleMask = 0x3C;  // bits that move one character along t
 void DescrambleLine(char* line, int32_t length);
 // The writer's side, the exact inverse of DescrambleLine.
 void ScrambleLine(char* line, int32_t length);
+
+// Whether the scrambled form of the text may hold a NUL or a CR, which would end its line
+// early: never for ASCII, since every stored byte then keeps the key's bit 7 (Scrambling.cpp
+// asserts the key and mask that make it so).
+inline bool MayStoreLineEnd(const char* text, int32_t length) {
+  for (int32_t i = 0; i < length; ++i)
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return true;
+  return false;
+}

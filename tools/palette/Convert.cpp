@@ -74,7 +74,9 @@ int RunConvert(const std::string& inPath, const std::string& outPath, const Conv
     constexpr size_t kWritten = 64 << 10;
     std::string text;
     for (const Warning& warning : warnings) {
-      text += Printable(Describe(inPath, warning.where) + ": warning: " + warning.message);
+      AppendPrintable(Describe(inPath, warning.where), &text);
+      text += ": warning: ";
+      AppendPrintable(warning.message, &text);
       text += '\n';
       if (text.size() >= kWritten) err << text, text.clear();
     }

@@ -73,8 +73,9 @@ bool StoreLine(std::string* line, std::string* problem) {
                std::to_string(kMaxStoredLine);
     return false;
   }
+  const bool mayEnd = MayStoreLineEnd(text.data(), static_cast<int32_t>(text.size()));
   ScrambleLine(text.data(), static_cast<int32_t>(text.size()));
-  if (HoldsBreak(text, false)) {
+  if (mayEnd && HoldsBreak(text, false)) {
     *problem = "would be stored with a NUL or CR byte, which would end it early; change a character";
     return false;
   }

@@ -42,6 +42,11 @@ bool IsRgb255(const ColourValue& value, Channels* channels) {
   return std::memcmp(rebuilt.c, value.c, sizeof value.c) == 0;
 }
 
+// Channels as a record holds them: R | G << 8 | B << 16.
+uint32_t Packed(const Channels& channels) {
+  return static_cast<uint32_t>(channels.r | channels.g << 8 | channels.b << 16);
+}
+
 uint32_t Index(size_t size) {
   if (size >= 0x80000000u) throw std::length_error("more colours than a colour list holds");
   return static_cast<uint32_t>(size);
@@ -57,6 +62,21 @@ uint32_t RunIndex(std::vector<std::string>* texts, std::string_view text) {
 }  // namespace
 
 void ColourList::Add(std::string_view name, const ColourValue& value, const Where& where, std::string_view group) {
+  Channels channels;
+  if (IsRgb255(value, &channels)) return AddRecord(name, Packed(channels), where, group);
+  const uint32_t side = kSide | Index(values_.size());
+  values_.push_back(value);
+  AddRecord(name, side, where, group);
+}
+
+void ColourList::AddRgb255(std::string_view name, double r, double g, double b, const Where& where,
+                           std::string_view group) {
+  const auto whole = [](double channel) { return channel >= 0 && channel <= 255 && channel == static_cast<int>(channel); };
+  if (!(whole(r) && whole(g) && whole(b))) return Add(name, Rgb255(r, g, b), where, group);
+  AddRecord(name, Packed({static_cast<int>(r), static_cast<int>(g), static_cast<int>(b)}), where, group);
+}
+
+void ColourList::AddRecord(std::string_view name, uint32_t value, const Where& where, std::string_view group) {
   Record record;
   const std::string_view kept = names_.Keep(name);
   record.name = kept.data();
@@ -67,13 +87,7 @@ void ColourList::Add(std::string_view name, const ColourValue& value, const Wher
     record.place = kSide | Index(places_.size());
     places_.push_back({RunIndex(&members_, where.member), where.line, where.entry, where.offset});
   }
-  Channels channels;
-  if (IsRgb255(value, &channels)) {
-    record.value = static_cast<uint32_t>(channels.r | channels.g << 8 | channels.b << 16);
-  } else {
-    record.value = kSide | Index(values_.size());
-    values_.push_back(value);
-  }
+  record.value = value;
   const uint32_t groupIndex = RunIndex(&groups_, group);
   if (groupRuns_.empty() ? groupIndex != 0 : groupRuns_.back().second != groupIndex)
     groupRuns_.emplace_back(Index(records_.size()), groupIndex);
@@ -92,9 +106,7 @@ Channels ColourList::ChannelsOf(size_t i) const {
   return {static_cast<int>(value & 0xFF), static_cast<int>(value >> 8 & 0xFF), static_cast<int>(value >> 16 & 0xFF)};
 }
 
-void ColourList::SetChannels(size_t i, const Channels& channels) {
-  records_[i].value = static_cast<uint32_t>(channels.r | channels.g << 8 | channels.b << 16);
-}
+void ColourList::SetChannels(size_t i, const Channels& channels) { records_[i].value = Packed(channels); }
 
 Where ColourList::Place(size_t i) const {
   const uint32_t place = records_[i].place;

@@ -58,6 +58,8 @@ struct Channels {
 class ColourList {
  public:
   void Add(std::string_view name, const ColourValue& value, const Where& where, std::string_view group);
+  // The same for Rgb255(r, g, b), without its divisions where the three are whole channels.
+  void AddRgb255(std::string_view name, double r, double g, double b, const Where& where, std::string_view group);
   size_t size() const { return records_.size(); }
   bool empty() const { return records_.size() == 0; }
 
@@ -79,6 +81,7 @@ class ColourList {
 
  private:
   void SetChannels(size_t i, const Channels& channels);
+  void AddRecord(std::string_view name, uint32_t value, const Where& where, std::string_view group);
 
   // The usual place is a line alone; kSide marks an index into places_ instead. The usual
   // value is channels (R | G << 8 | B << 16); kSide marks an index into values_.

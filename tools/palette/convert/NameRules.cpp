@@ -48,12 +48,21 @@ void AppendChannel(int channel, std::string* text) {
 
 // A name in quotes as a message shows it. Names are short: most are converted straight
 // into the message's text.
-std::string Quoted(const std::string& cp1251) {
-  if (cp1251.size() > kShownCharacters) return "\"" + Shown(Cp1251ToUtf8(cp1251)) + "\"";
-  std::string quoted(cp1251.size() * standin::kUtf8BytesPerCp1251Byte + 2, '"');
-  char* end = standin::WriteCp1251AsUtf8(cp1251, &quoted[1]);
+void AppendQuoted(const std::string& cp1251, std::string* text) {
+  if (cp1251.size() > kShownCharacters) {
+    *text += "\"" + Shown(Cp1251ToUtf8(cp1251)) + "\"";
+    return;
+  }
+  const size_t at = text->size();
+  text->resize(at + cp1251.size() * standin::kUtf8BytesPerCp1251Byte + 2, '"');
+  char* end = standin::WriteCp1251AsUtf8(cp1251, &(*text)[at + 1]);
   *end++ = '"';
-  quoted.resize(static_cast<size_t>(end - quoted.data()));
+  text->resize(static_cast<size_t>(end - text->data()));
+}
+
+std::string Quoted(const std::string& cp1251) {
+  std::string quoted;
+  AppendQuoted(cp1251, &quoted);
   return quoted;
 }
 
@@ -97,7 +106,7 @@ void ToCp1251(std::string_view utf8, Spelled* spelledOut) {
   out.respelled.clear();
   out.controls = false;
   if (IsPlainAscii(utf8)) {  // most names: composed already, and code page 1251 holds them as they are
-    out.text = utf8;
+    out.text = utf8.substr(0, kSpelledBytes);
     out.length = utf8.size();
     return;
   }
@@ -159,6 +168,7 @@ std::string Trimmed(std::string_view text) { return std::string(TrimmedView(text
 // pattern), or, where the line may not grow, an underscore replaces the first of them.
 // Where the stored form of `line` holds its first NUL or CR; npos when it holds neither.
 size_t FirstEndingByte(const std::string& line) {
+  if (!MayStoreLineEnd(line.data(), static_cast<int32_t>(line.size()))) return std::string::npos;
   thread_local std::string stored;  // kept between calls: one name after another is checked
   stored.assign(line);
   ScrambleLine(stored.data(), static_cast<int32_t>(stored.size()));
@@ -368,27 +378,47 @@ class ColourNamer {
     const std::string& name = *taken;
     size_t first = 0, ignored = 0;
     if (Take(name, i, &first)) return;
-    std::string stem, foldedStem;
+    std::string stem, key;
+    std::string& candidate = candidate_;
     for (int width = 1, lowest = 2, limit = 10;; ++width, lowest = limit, limit *= 10) {
       const size_t room = kMaxColourName - (width + 3);  // " (" digits ")"
       // A wider number cuts the stem only once the name no longer fits beside it.
-      if (width == 1 || name.size() > room) {
-        stem = Trimmed(name.substr(0, room));
-        foldedStem = Folded(stem);
-      }
-      int& next = next_[foldedStem + static_cast<char>(width)];
+      if (width == 1 || name.size() > room) stem = Trimmed(std::string_view(name).substr(0, room));
+      key = Folded(stem) + static_cast<char>(width);
+      int& next = NextNumber(key, width);
       for (next = std::max(next, lowest); next < limit; ++next) {
-        std::string candidate = stem + " (" + std::to_string(next) + ")";
+        char digits[16];
+        const char* end = std::to_chars(digits, digits + sizeof digits, next).ptr;
+        candidate.assign(stem).append(" (").append(digits, static_cast<size_t>(end - digits)).append(1, ')');
         MakeStorable(&candidate, kMaxColourName);
         if (!Take(candidate, i, &ignored)) continue;
         ++next;
-        Warn(where, "name " + Quoted(name) + " is already that of the colour at " + Place(colours_.Place(first)) +
-                        ", and each name makes one material: written as " + Quoted(candidate));
-        *taken = std::move(candidate);
+        std::string message = "name ";
+        message.reserve(160);
+        AppendQuoted(name, &message);
+        message += " is already that of the colour at ";
+        message += Place(colours_.Place(first));
+        message += ", and each name makes one material: written as ";
+        AppendQuoted(candidate, &message);
+        Warn(where, message);
+        taken->assign(candidate);
         return;
       }
     }
   }
+
+  // The next number to try for a stem and width; the last one asked for at each width is
+  // kept at hand, as the colours of one name tend to come together.
+  int& NextNumber(const std::string& key, int width) {
+    Recent& recent = recent_[static_cast<size_t>(width) % kRecentWidths];
+    if (recent.next == nullptr || key != recent.key) {
+      recent.key = key;
+      recent.next = &next_[key];  // an unordered_map's elements stay where they are
+    }
+    return *recent.next;
+  }
+
+
 
   void Warn(const Where& where, const std::string& message) { warnings_->push_back({where, message}); }
 
@@ -398,6 +428,13 @@ class ColourNamer {
   GivenNames given_;
   IndexSet<GivenNames> used_;
   std::unordered_map<std::string, int> next_;  // by the folded stem and the width of its number
+  struct Recent {
+    std::string key;
+    int* next = nullptr;
+  };
+  static constexpr size_t kRecentWidths = 12;  // more than an int has digits
+  Recent recent_[kRecentWidths];
+  std::string candidate_;  // the name with a number being tried
 };
 
 // A colour of the very same name and value as an earlier one would only write the same

@@ -22,16 +22,19 @@ std::string GroupPath(const std::string& outer, const std::string& name) {
   return outer.empty() ? name : outer + "/" + name;
 }
 
-std::string Printable(const std::string& message) {
-  if (message.find('\0') == std::string::npos) return message;
-  std::string text;
-  text.reserve(message.size());
-  for (const char c : message) {
-    if (c == '\0')
-      text += "\\0";
-    else
-      text += c;
+void AppendPrintable(std::string_view part, std::string* text) {
+  for (size_t start = 0;;) {
+    const size_t nul = part.find('\0', start);
+    text->append(part.substr(start, nul - start));
+    if (nul == std::string_view::npos) return;
+    text->append("\\0");
+    start = nul + 1;
   }
+}
+
+std::string Printable(const std::string& message) {
+  std::string text;
+  AppendPrintable(message, &text);
   return text;
 }
 

@@ -33,6 +33,8 @@ std::string Describe(const std::string& file, const Where& where);
 // The message with each NUL byte written "\0": quoted from the input, it would end the
 // message early wherever it is handled as a C string or shown on a terminal.
 std::string Printable(const std::string& message);
+// The same appended to `text`.
+void AppendPrintable(std::string_view part, std::string* text);
 // What a message shows of a name or text (UTF-8): its first kShownCharacters characters and
 // "…" after them, since a file may hold a name of megabytes.
 constexpr size_t kShownCharacters = 40;

@@ -27,10 +27,18 @@ bool IsColourFile(const std::string& bytes) {
 }
 
 SourcePalette ReadColourFile(const std::string& bytes, TextEncoding) {
-  std::vector<std::string> lines;
-  std::vector<LineProblem> problems;
-  if (!DecodePalette(bytes, &lines, &problems)) throw FormatError(AtLine(problems[0].line), problems[0].message);
-  return ReadAddonLines(lines);
+  // Every line is checked before any is read, so that the first line that does not decode
+  // is the one told, as for `decode`; the lines are decoded again one at a time to be read.
+  std::string utf8, problem;
+  ForEachStoredLine(bytes, [&](int number, std::string_view stored) {
+    if (!DecodeLine(stored, &utf8, &problem)) throw FormatError(AtLine(number), problem);
+  });
+  SourcePalette palette;
+  ForEachStoredLine(bytes, [&](int number, std::string_view stored) {
+    DecodeLine(stored, &utf8, &problem);
+    ReadAddonLine(number, utf8, &palette);
+  });
+  return palette;
 }
 
 void WriteColourFile(const RgbPalette& palette, std::vector<Warning>* warnings, std::ostream& out) {

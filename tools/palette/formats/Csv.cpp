@@ -199,7 +199,7 @@ SourcePalette ReadTable(const std::string& bytes, TextEncoding encoding, const T
       if (!ParseHexRgb(code, bytes3)) throw FormatError(AtLine(row.line), "\"" + code + "\" is not #rrggbb");
       for (int c = 0; c < 3; ++c) value[c] = bytes3[c];
     }
-    palette.colours.Add(field(columns->name), Rgb255(value[0], value[1], value[2]), AtLine(row.line), {});
+    palette.colours.AddRgb255(field(columns->name), value[0], value[1], value[2], AtLine(row.line), {});
   });
   if (columns == nullptr) throw FormatError(AtLine(1), "no header row");
   return palette;

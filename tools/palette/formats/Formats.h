@@ -49,8 +49,9 @@ SourcePalette ReadPaintNet(const std::string& bytes, TextEncoding encoding = Tex
 SourcePalette ReadHexList(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
 SourcePalette ReadKde(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
 SourcePalette ReadPlplot(const std::string& bytes, TextEncoding encoding = TextEncoding::Automatic);
-// The add-on's lines (UTF-8) as a palette: what the plain text and colour file readers share.
-SourcePalette ReadAddonLines(const std::vector<std::string>& lines);
+// One of the add-on's lines (UTF-8) into `palette`: what the plain text and colour file
+// readers share.
+void ReadAddonLine(int number, std::string_view line, SourcePalette* palette);
 // A line after a GIMP or KDE palette's signature line (a comment, "Name:" or "R G B name")
 // into `palette`.
 void ReadChannelLine(int number, std::string_view line, SourcePalette* palette);

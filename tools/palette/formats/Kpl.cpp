@@ -59,7 +59,7 @@ SourcePalette ReadKpl(const std::string& bytes, TextEncoding encoding) {
       set, "Group", [](pugi::xml_node group) { return std::string(group.attribute("name").value()); },
       [&document, &palette](pugi::xml_node node, const std::string& group) {
         if (LocalName(node) == "ColorSetEntry")
-          palette.colours.push_back({node.attribute("name").value(), Value(document, node), document.At(node), group});
+          palette.colours.Add(node.attribute("name").value(), Value(document, node), document.At(node), group);
       });
   return palette;
 }

@@ -24,38 +24,36 @@ bool ColourNumbers(const char* afterTab, int rgb[3]) {
 }
 }  // namespace
 
-SourcePalette ReadAddonLines(const std::vector<std::string>& lines) {
-  SourcePalette palette;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string line = lines[i].substr(0, lines[i].find('\0'));
-    const Where where = AtLine(static_cast<int>(i + 1));
-    if (line.empty()) continue;
-    if (!StartsColourLine(line[0])) {
-      // The warning `encode` gives for the same line.
-      std::string cp1251;
-      const std::string readAsText = standin::Utf8ToCp1251(line, &cp1251) ? ColourLineReadAsText(cp1251) : "";
-      if (!readAsText.empty()) palette.warnings.push_back({where, readAsText});
-      const std::vector<uint32_t> points = DecodeUtf8(line);
-      std::string text;
-      for (size_t k = 1; k < points.size(); ++k) AppendUtf8(points[k], &text);
-      palette.comments.push_back(text);
-      continue;
-    }
-    const size_t tab = line.find('\t');
-    if (tab == std::string::npos) throw FormatError(where, "colour line without a TAB");
-    int rgb[3];
-    if (!ColourNumbers(line.c_str() + tab + 1, rgb))
-      throw FormatError(where, "colour line without three numbers after its TAB");
-    palette.colours.push_back({line.substr(0, tab), Rgb255(rgb[0], rgb[1], rgb[2]), where, ""});
+void ReadAddonLine(int number, std::string_view read, SourcePalette* palette) {
+  const std::string line(read.substr(0, read.find('\0')));
+  const Where where = AtLine(number);
+  if (line.empty()) return;
+  if (!StartsColourLine(line[0])) {
+    // The warning `encode` gives for the same line.
+    std::string cp1251;
+    const std::string readAsText = standin::Utf8ToCp1251(line, &cp1251) ? ColourLineReadAsText(cp1251) : "";
+    if (!readAsText.empty()) palette->warnings.push_back({where, readAsText});
+    const std::vector<uint32_t> points = DecodeUtf8(line);
+    std::string text;
+    for (size_t k = 1; k < points.size(); ++k) AppendUtf8(points[k], &text);
+    palette->comments.push_back(text);
+    return;
   }
-  return palette;
+  const size_t tab = line.find('\t');
+  if (tab == std::string::npos) throw FormatError(where, "colour line without a TAB");
+  int rgb[3];
+  if (!ColourNumbers(line.c_str() + tab + 1, rgb))
+    throw FormatError(where, "colour line without three numbers after its TAB");
+  palette->colours.AddRgb255(std::string_view(line).substr(0, tab), rgb[0], rgb[1], rgb[2], where, {});
 }
 
 SourcePalette ReadPlainText(const std::string& bytes, TextEncoding encoding) {
   std::vector<Warning> decoding;
   std::string owned;
-  SourcePalette palette = ReadAddonLines(SplitPlainText(DecodeText(bytes, encoding, &decoding, &owned)));
-  palette.warnings.insert(palette.warnings.begin(), decoding.begin(), decoding.end());
+  const std::string_view text = DecodeText(bytes, encoding, &decoding, &owned);
+  SourcePalette palette;
+  palette.warnings = std::move(decoding);
+  ForEachPlainLine(text, [&palette](int number, std::string_view line) { ReadAddonLine(number, line, &palette); });
   return palette;
 }
 

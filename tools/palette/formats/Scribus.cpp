@@ -60,7 +60,7 @@ SourcePalette ReadScribus(const std::string& bytes, TextEncoding encoding) {
   const pugi::xml_node root = document.RootNamed(kRoot);
   palette.title = root.attribute("Name").value();
   for (const pugi::xml_node entry : root.children("COLOR"))
-    palette.colours.push_back({entry.attribute("NAME").value(), Value(document, entry), document.At(entry), ""});
+    palette.colours.Add(entry.attribute("NAME").value(), Value(document, entry), document.At(entry), {});
   return palette;
 }
 

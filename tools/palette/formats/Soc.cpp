@@ -24,7 +24,7 @@ SourcePalette ReadSoc(const std::string& bytes, TextEncoding encoding) {
     int rgb[3];
     const std::string hex = LocalAttribute(entry, "color").value();
     if (!ParseHexRgb(hex, rgb)) throw FormatError(document.At(entry), "colour \"" + hex + "\" is not #rrggbb");
-    palette.colours.push_back({LocalAttribute(entry, "name").value(), Rgb255(rgb[0], rgb[1], rgb[2]), document.At(entry), ""});
+    palette.colours.AddRgb255(LocalAttribute(entry, "name").value(), rgb[0], rgb[1], rgb[2], document.At(entry), {});
   }
   return palette;
 }

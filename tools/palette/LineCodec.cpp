@@ -52,35 +52,32 @@ std::vector<std::string> SplitStoredLines(const std::string& bytes) {
   return lines;
 }
 
-namespace {
-
-// Whether the text holds a NUL or a CR, or an LF where `lineFeeds`.
-bool HoldsBreak(const std::string& text, bool lineFeeds) {
-  const auto holds = [&text](char c) { return std::memchr(text.data(), c, text.size()) != nullptr; };
-  return holds('\0') || holds('\r') || (lineFeeds && holds('\n'));
-}
-
-}  // namespace
-
-bool StoreLine(std::string* line, std::string* problem) {
-  std::string& text = *line;
-  if (HoldsBreak(text, true)) {
+bool StoreLine(char* text, size_t size, std::string* problem) {
+  bool lineEnd = false, high = false;  // one look at each byte, as most lines pass
+  for (size_t i = 0; i < size; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    lineEnd = lineEnd || byte == '\0' || byte == '\r' || byte == '\n';
+    high = high || byte >= 0x80;
+  }
+  if (lineEnd) {
     *problem = "holds a NUL, CR or LF character";
     return false;
   }
-  if (text.size() > static_cast<size_t>(kMaxStoredLine)) {
-    *problem = "is " + std::to_string(text.size()) + " bytes long in code page 1251; a line holds at most " +
+  if (size > static_cast<size_t>(kMaxStoredLine)) {
+    *problem = "is " + std::to_string(size) + " bytes long in code page 1251; a line holds at most " +
                std::to_string(kMaxStoredLine);
     return false;
   }
-  const bool mayEnd = MayStoreLineEnd(text.data(), static_cast<int32_t>(text.size()));
-  ScrambleLine(text.data(), static_cast<int32_t>(text.size()));
-  if (mayEnd && HoldsBreak(text, false)) {
+  ScrambleLine(text, static_cast<int32_t>(size));
+  // Only a byte of 0x80 or above can be stored as a NUL or CR (see MayStoreLineEnd).
+  if (high && (std::memchr(text, '\0', size) != nullptr || std::memchr(text, '\r', size) != nullptr)) {
     *problem = "would be stored with a NUL or CR byte, which would end it early; change a character";
     return false;
   }
   return true;
 }
+
+bool StoreLine(std::string* line, std::string* problem) { return StoreLine(line->data(), line->size(), problem); }
 
 bool EncodeLine(const std::string& utf8, std::string* stored, std::string* problem) {
   if (!standin::Utf8ToCp1251(utf8, stored)) {
@@ -105,9 +102,16 @@ bool PaletteEncoder::Add(const std::string& utf8, std::string* problem) {
 }
 
 bool PaletteEncoder::AddCp1251(const std::string& cp1251, std::string* problem) {
-  line_ = cp1251;
-  if (!StoreLine(&line_, problem)) return false;
-  Append(line_);
+  // Stored where it is to stay, and taken back if it cannot be.
+  const size_t before = bytes_.size();
+  if (!first_) bytes_ += "\r\n";
+  const size_t start = bytes_.size();
+  bytes_ += cp1251;
+  if (!StoreLine(&bytes_[start], cp1251.size(), problem)) {
+    bytes_.resize(before);
+    return false;
+  }
+  first_ = false;
   return true;
 }
 

@@ -33,6 +33,8 @@ void ForEachStoredLine(const std::string& bytes, const std::function<void(int, s
 // A code page 1251 line scrambled into its stored form, or false with `problem` saying why
 // it cannot be one.
 bool StoreLine(std::string* line, std::string* problem);
+// The same for `size` bytes at `text`.
+bool StoreLine(char* text, size_t size, std::string* problem);
 // The stored form of one UTF-8 line, or false with `problem` saying why it cannot be one
 // (`stored` then holds nothing of use).
 bool EncodeLine(const std::string& utf8, std::string* stored, std::string* problem);

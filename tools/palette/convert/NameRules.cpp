@@ -296,12 +296,13 @@ class ColourNamer {
     const std::string_view read = colours_.Name(i);
     std::string& name = *written;
     size_t length = read.size();
-    if (IsWrittenAsRead(read) && colours_.Group(i).empty())
+    const bool asRead = IsWrittenAsRead(read) && colours_.Group(i).empty();
+    if (asRead)
       name.assign(read.data(), read.size());
     else
       length = Respelled(i, read, where, &name);
     if (length > kMaxColourName) name = CutName(name, length, where, warnings_);
-    if (FirstEndingByte(name) != std::string::npos) {
+    if (!asRead && FirstEndingByte(name) != std::string::npos) {  // ASCII never ends a line
       const std::string before = name;
       MakeStorable(&name, kMaxColourName);
       Warn(where, "name " + Quoted(before) + " cannot be stored as it is (its scrambled form would end the line "

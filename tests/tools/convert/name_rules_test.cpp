@@ -128,6 +128,54 @@ TEST(NameRules, AColourOfTheSameNameAndValueAsAnEarlierOneIsWrittenOnce) {
   EXPECT_NE(all.find("4: colour \"Untitled\" 1 2 3 repeats the one at line 1 exactly"), std::string::npos) << all;
 }
 
+// A repeat is told once and is all that is said of its colour: the rules' own warnings for
+// its name are not given, whether its name came from the file, from its place or was
+// numbered, and colours of one name in different groups do not repeat each other.
+TEST(NameRules, ARepeatIsFoundWhereverTheEarlierColourGotItsName) {
+  struct Entry {
+    std::string name;
+    int blue;
+    std::string group;
+  };
+  struct Row {
+    const char* what;
+    std::vector<Entry> entries;
+    std::vector<std::string> lines;
+    std::string warnings;  // all of them, "LINE: message" each
+  };
+  const std::string repeat = "\" 1 2 3 repeats the one at line 1 exactly: written once\n";
+  const Row rows[] = {
+      {"of a numbered colour",
+       {{"Red", 3, ""}, {"Red", 4, ""}, {"Red", 4, ""}},
+       {"Red\t1\t2\t3", "Red (2)\t1\t2\t4"},
+       "2: name \"Red\" is already that of the colour at line 1, and each name makes one material: written as \"Red (2)\"\n"
+       "3: colour \"Red\" 1 2 4 repeats the one at line 2 exactly: written once\n"},
+      {"named by its place",
+       {{"", 3, ""}, {"", 3, ""}, {"", 4, ""}},
+       {"Colour 1 #010203\t1\t2\t3", "Colour 3 #010204\t1\t2\t4"},
+       "1: colour without a name is named \"Colour 1 #010203\"\n2: colour \"" + repeat +
+           "3: colour without a name is named \"Colour 3 #010204\"\n"},
+      {"trimmed", {{" Red ", 3, ""}, {" Red ", 3, ""}}, {"Red\t1\t2\t3"},
+       "1: white space around the name \"Red\" is left out\n2: colour \" Red " + repeat},
+      {"in another group", {{"Red", 3, "A"}, {"Red", 3, "B"}}, {"A/Red\t1\t2\t3", "B/Red\t1\t2\t3"}, ""},
+      {"named as a numbered one",
+       {{"Red", 3, ""}, {"Red", 4, ""}, {"Red (2)", 4, ""}},
+       {"Red\t1\t2\t3", "Red (2)\t1\t2\t4", "Red (2) (2)\t1\t2\t4"},
+       "2: name \"Red\" is already that of the colour at line 1, and each name makes one material: written as \"Red (2)\"\n"
+       "3: name \"Red (2)\" is already that of the colour at line 2, and each name makes one material: written as "
+       "\"Red (2) (2)\"\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    RgbPalette palette;
+    for (const Entry& entry : row.entries)
+      palette.colours.push_back(Colour(entry.name, static_cast<int>(palette.colours.size() + 1), entry.blue, entry.group));
+    std::vector<Warning> warnings;
+    EXPECT_EQ(palette::AddonLines(palette, &warnings), row.lines);
+    EXPECT_EQ(Joined(warnings), row.warnings);
+  }
+}
+
 // The host compares names without regard to case in code page 1251, Cyrillic letters as
 // Latin ones, the letters outside the alphabet's run (Ё, Ѓ, Ў) among them.
 TEST(NameRules, NamesEqualSaveForCaseBecomeDistinctInEveryAlphabet) {

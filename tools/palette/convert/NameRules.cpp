@@ -285,22 +285,54 @@ class GivenNames {
   size_t used_ = 0, last_ = 0;
 };
 
+// A colour of the very same name, group and value as an earlier one would only write the same
+// material twice: the first is kept. Colours are known by their place in the list. Only
+// colours whose name another has taken, and those named by their place, can repeat one, so
+// only they are held here.
+class RepeatFilter {
+ public:
+  explicit RepeatFilter(const RgbColours& colours) : colours_(colours), seen_(*this, 0) {}
+
+  // The earlier colour that colour i repeats, or kAbsent once colour i is held.
+  uint32_t Earlier(size_t i) { return seen_.Insert(static_cast<uint32_t>(i)); }
+
+  size_t Hash(uint32_t i) const {
+    const Channels c = colours_.ChannelsOf(i);
+    const std::string& group = colours_.Group(i);
+    size_t hash = std::hash<std::string_view>()(colours_.Name(i));
+    if (!group.empty()) hash ^= std::hash<std::string>()(group);
+    return hash * 31 + static_cast<size_t>(c.r << 16 | c.g << 8 | c.b);
+  }
+  bool Equal(uint32_t a, uint32_t b) const {
+    const Channels x = colours_.ChannelsOf(a), y = colours_.ChannelsOf(b);
+    return x.r == y.r && x.g == y.g && x.b == y.b && colours_.Name(a) == colours_.Name(b) &&
+           colours_.Group(a) == colours_.Group(b);
+  }
+
+ private:
+  const RgbColours& colours_;
+  IndexSet<RepeatFilter> seen_;
+};
+
 class ColourNamer {
  public:
   ColourNamer(const RgbColours& colours, std::vector<Warning>* warnings)
-      : colours_(colours), warnings_(warnings), given_(colours), used_(given_, colours.size()) {}
+      : colours_(colours), warnings_(warnings), given_(colours), used_(given_, colours.size()), repeats_(colours) {}
 
-  // Colour i's name as written, into `written`.
-  void Name(size_t i, std::string* written) {
+  // Colour i's name as written, into `written`; false, with nothing written, for a colour
+  // that repeats an earlier one exactly.
+  bool Name(size_t i, std::string* written) {
+    const size_t warned = warnings_->size();
     const Where where = colours_.Place(i);
     const std::string_view read = colours_.Name(i);
     std::string& name = *written;
     size_t length = read.size();
     const bool asRead = IsWrittenAsRead(read) && colours_.Group(i).empty();
+    bool byPlace = false;
     if (asRead)
       name.assign(read.data(), read.size());
     else
-      length = Respelled(i, read, where, &name);
+      length = Respelled(i, read, where, &name, &byPlace);
     if (length > kMaxColourName) name = CutName(name, length, where, warnings_);
     if (!asRead && FirstEndingByte(name) != std::string::npos) {  // ASCII never ends a line
       const std::string before = name;
@@ -308,14 +340,37 @@ class ColourNamer {
       Warn(where, "name " + Quoted(before) + " cannot be stored as it is (its scrambled form would end the line "
                   "early): written as " + Quoted(name));
     }
-    Distinct(&name, i, where);
+    // A colour named by its place has a name of its own; another repeats an earlier one
+    // only where their names meet.
+    if (byPlace && Repeats(i, warned)) return false;
+    size_t first = 0;
+    if (Take(name, i, &first)) return true;
+    if (!byPlace) {
+      repeats_.Earlier(first);  // the colour that has the name, to be found by those that repeat it
+      if (Repeats(i, warned)) return false;
+    }
+    Distinct(&name, i, where, first);
+    return true;
   }
 
  private:
+  // Whether colour i repeats an earlier one; if so, what was said of its name is taken back
+  // (the warnings after the first `warned`) and the repeat is told instead.
+  bool Repeats(size_t i, size_t warned) {
+    const uint32_t earlier = repeats_.Earlier(i);
+    if (earlier == IndexSet<RepeatFilter>::kAbsent) return false;
+    warnings_->resize(warned);
+    const Channels c = colours_.ChannelsOf(i);
+    Warn(colours_.Place(i), "colour \"" + Shown(colours_.Name(i)) + "\" " + std::to_string(c.r) + " " +
+                                std::to_string(c.g) + " " + std::to_string(c.b) + " repeats the one at " +
+                                Place(colours_.Place(earlier)) + " exactly: written once");
+    return true;
+  }
+
   // The name by the rules up to its length: spelled in code page 1251, trimmed, made for a
   // colour without one, its group before it, the prefix; its length in characters, the part
   // not spelled counted as is.
-  size_t Respelled(size_t i, std::string_view read, const Where& where, std::string* written) {
+  size_t Respelled(size_t i, std::string_view read, const Where& where, std::string* written, bool* byPlace) {
     Spelled& spelled = spelled_;
     ToCp1251(read, &spelled);
     std::string& name = *written;
@@ -332,6 +387,7 @@ class ColourNamer {
       std::snprintf(hex, sizeof hex, "#%02X%02X%02X", c.r & 0xFF, c.g & 0xFF, c.b & 0xFF);
       name = "Colour " + std::to_string(i + 1) + " " + hex;
       length = name.size();
+      *byPlace = true;
       Warn(where, "colour without a name is named " + Quoted(name));
     } else {
       if (trimmed.size() != name.size()) {
@@ -375,10 +431,10 @@ class ColourNamer {
   // for each stem (the name as cut to leave room for its number) and width of number, so
   // that every number tried and found taken is never tried again: the work over a whole
   // palette grows with its colours, however many share a name.
-  void Distinct(std::string* taken, size_t i, const Where& where) {
+  // `first` is the colour that has the name.
+  void Distinct(std::string* taken, size_t i, const Where& where, size_t first) {
     const std::string& name = *taken;
-    size_t first = 0, ignored = 0;
-    if (Take(name, i, &first)) return;
+    size_t ignored = 0;
     std::string stem, key;
     std::string& candidate = candidate_;
     for (int width = 1, lowest = 2, limit = 10;; ++width, lowest = limit, limit *= 10) {
@@ -428,6 +484,7 @@ class ColourNamer {
   Spelled spelled_;  // of the name at hand
   GivenNames given_;
   IndexSet<GivenNames> used_;
+  RepeatFilter repeats_;
   std::unordered_map<std::string, int> next_;  // by the folded stem and the width of its number
   struct Recent {
     std::string key;
@@ -438,42 +495,6 @@ class ColourNamer {
   std::string candidate_;  // the name with a number being tried
 };
 
-// A colour of the very same name and value as an earlier one would only write the same
-// material twice: the first is kept. Colours are known by their place in the list.
-class RepeatFilter {
- public:
-  RepeatFilter(const RgbColours& colours, std::vector<Warning>* warnings)
-      : colours_(colours), warnings_(warnings), seen_(*this, colours.size()) {}
-
-  bool Repeated(size_t i) {
-    const uint32_t earlier = seen_.Insert(static_cast<uint32_t>(i));
-    if (earlier == IndexSet<RepeatFilter>::kAbsent) return false;
-    const Channels c = colours_.ChannelsOf(i);
-    warnings_->push_back({colours_.Place(i), "colour \"" + Shown(colours_.Name(i)) + "\" " + std::to_string(c.r) +
-                                                 " " + std::to_string(c.g) + " " + std::to_string(c.b) +
-                                                 " repeats the one at " + Place(colours_.Place(earlier)) +
-                                                 " exactly: written once"});
-    return true;
-  }
-
-  size_t Hash(uint32_t i) const {
-    const Channels c = colours_.ChannelsOf(i);
-    const std::string& group = colours_.Group(i);
-    size_t hash = std::hash<std::string_view>()(colours_.Name(i));
-    if (!group.empty()) hash ^= std::hash<std::string>()(group);
-    return hash * 31 + static_cast<size_t>(c.r << 16 | c.g << 8 | c.b);
-  }
-  bool Equal(uint32_t a, uint32_t b) const {
-    const Channels x = colours_.ChannelsOf(a), y = colours_.ChannelsOf(b);
-    return x.r == y.r && x.g == y.g && x.b == y.b && colours_.Name(a) == colours_.Name(b) &&
-           colours_.Group(a) == colours_.Group(b);
-  }
-
- private:
-  const RgbColours& colours_;
-  std::vector<Warning>* warnings_;
-  IndexSet<RepeatFilter> seen_;
-};
 
 // The title and comments as text lines, within what the information text holds.
 std::vector<std::string> TextLines(const RgbPalette& palette, std::vector<Warning>* warnings) {
@@ -528,13 +549,11 @@ void AddonLinesInCp1251(const RgbPalette& palette, std::vector<Warning>* warning
                         const std::function<void(const std::string&)>& line) {
   for (const std::string& text : TextLines(palette, warnings)) line(text);
   ColourNamer namer(palette.colours, warnings);
-  RepeatFilter repeats(palette.colours, warnings);
   size_t written = 0;
   std::string text;
   for (size_t i = 0; i < palette.colours.size(); ++i) {
-    if (repeats.Repeated(i)) continue;
+    if (!namer.Name(i, &text)) continue;
     ++written;
-    namer.Name(i, &text);
     const Channels c = palette.colours.ChannelsOf(i);
     for (const int channel : {c.r, c.g, c.b}) AppendChannel(channel, &text);
     line(text);

@@ -435,13 +435,17 @@ class ColourNamer {
   void Distinct(std::string* taken, size_t i, const Where& where, size_t first) {
     const std::string& name = *taken;
     size_t ignored = 0;
-    std::string stem, key;
+    std::string stem, foldedStem;
+    std::string& key = key_;
     std::string& candidate = candidate_;
     for (int width = 1, lowest = 2, limit = 10;; ++width, lowest = limit, limit *= 10) {
       const size_t room = kMaxColourName - (width + 3);  // " (" digits ")"
       // A wider number cuts the stem only once the name no longer fits beside it.
-      if (width == 1 || name.size() > room) stem = Trimmed(std::string_view(name).substr(0, room));
-      key = Folded(stem) + static_cast<char>(width);
+      if (width == 1 || name.size() > room) {
+        stem = Trimmed(std::string_view(name).substr(0, room));
+        foldedStem = Folded(stem);
+      }
+      key.assign(foldedStem).push_back(static_cast<char>(width));
       int& next = NextNumber(key, width);
       for (next = std::max(next, lowest); next < limit; ++next) {
         char digits[16];
@@ -457,7 +461,7 @@ class ColourNamer {
         message += Place(colours_.Place(first));
         message += ", and each name makes one material: written as ";
         AppendQuoted(candidate, &message);
-        Warn(where, message);
+        Warn(where, std::move(message));
         taken->assign(candidate);
         return;
       }
@@ -477,7 +481,7 @@ class ColourNamer {
 
 
 
-  void Warn(const Where& where, const std::string& message) { warnings_->push_back({where, message}); }
+  void Warn(const Where& where, std::string message) { warnings_->push_back({where, std::move(message)}); }
 
   const RgbColours& colours_;
   std::vector<Warning>* warnings_;
@@ -492,6 +496,7 @@ class ColourNamer {
   };
   static constexpr size_t kRecentWidths = 12;  // more than an int has digits
   Recent recent_[kRecentWidths];
+  std::string key_;        // the folded stem and width whose next number is looked up
   std::string candidate_;  // the name with a number being tried
 };
 

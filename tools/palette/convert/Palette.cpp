@@ -2,18 +2,39 @@
 // message shows, and the paths of groups.
 #include "tools/palette/convert/Palette.h"
 
+#include <charconv>
+
 namespace palette {
 
 std::string Describe(const std::string& file, const Where& where) {
-  std::string text = file;
-  if (!where.member.empty()) text += ":" + where.member;
-  if (where.line > 0) return text + ":" + std::to_string(where.line);
-  if (where.entry > 0) {
-    text += ": entry " + std::to_string(where.entry);
-    if (where.offset >= 0) text += " (byte " + std::to_string(where.offset) + ")";
+  // Made in one piece: a palette of many colours may have a message for each.
+  std::string text;
+  text.reserve(file.size() + where.member.size() + 32);
+  text += file;
+  if (!where.member.empty()) text.append(1, ':').append(where.member);
+  const auto number = [&text](long long value) {
+    char digits[24];
+    text.append(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+  };
+  if (where.line > 0) {
+    text += ':';
+    number(where.line);
     return text;
   }
-  if (where.offset >= 0) return text + ": byte " + std::to_string(where.offset);
+  if (where.entry > 0) {
+    text += ": entry ";
+    number(where.entry);
+    if (where.offset >= 0) {
+      text += " (byte ";
+      number(where.offset);
+      text += ')';
+    }
+    return text;
+  }
+  if (where.offset >= 0) {
+    text += ": byte ";
+    number(where.offset);
+  }
   return text;
 }
 

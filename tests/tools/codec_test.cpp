@@ -92,6 +92,23 @@ TEST(EncodeTest, RefusesEveryLineThatCannotBeStoredNamingIt) {
   }
 }
 
+// The bytes of a line are looked at four at a time: a NUL, CR or LF is found in every place of
+// the words and of the tail, and a clean line of every length is stored.
+TEST(EncodeTest, FindsALineBreakInEveryPlaceOfALine) {
+  for (size_t length = 1; length <= 9; ++length) {
+    std::string clean(length, 'a');
+    std::string problem;
+    EXPECT_TRUE(palette::StoreLine(&clean, &problem)) << length << ": " << problem;
+    for (size_t at = 0; at < length; ++at)
+      for (const char end : {'\0', '\r', '\n'}) {
+        std::string line(length, 'a');
+        line[at] = end;
+        EXPECT_FALSE(palette::StoreLine(&line, &problem)) << length << " " << at << " " << int{end};
+        EXPECT_EQ(problem, "holds a NUL, CR or LF character");
+      }
+  }
+}
+
 TEST(EncodeTest, JoinsStoredLinesWithCrLf) {
   const Lines lines = {"#Палитра.", "", "RAL 1000 Green beige\t190\t189\t127", "#" + std::string(1022, 'x')};
   std::string bytes;

@@ -1,6 +1,7 @@
 // The palette tool's conversion of lines, over the add-on's own scrambling.
 #include "tools/palette/LineCodec.h"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -52,13 +53,37 @@ std::vector<std::string> SplitStoredLines(const std::string& bytes) {
   return lines;
 }
 
-bool StoreLine(char* text, size_t size, std::string* problem) {
-  bool lineEnd = false, high = false;  // one look at each byte, as most lines pass
-  for (size_t i = 0; i < size; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    lineEnd = lineEnd || byte == '\0' || byte == '\r' || byte == '\n';
-    high = high || byte >= 0x80;
+namespace {
+
+// Whether any of the four bytes of `word` is zero (the classic test: a borrow into bit 7).
+constexpr uint32_t HasZeroByte(uint32_t word) { return (word - 0x01010101u) & ~word & 0x80808080u; }
+static_assert(HasZeroByte(0x41420043u) != 0 && HasZeroByte(0x41424344u) == 0);
+
+// Whether the text holds a NUL, CR or LF, and whether a byte of 0x80 or above: four bytes
+// at a time, as a colour file is written one short line after another.
+void LookAt(const char* text, size_t size, bool* lineEnd, bool* high) {
+  uint32_t ends = 0, highBits = 0;
+  size_t i = 0;
+  for (; i + 4 <= size; i += 4) {
+    uint32_t word;
+    std::memcpy(&word, text + i, sizeof word);
+    ends |= HasZeroByte(word) | HasZeroByte(word ^ 0x0D0D0D0Du) | HasZeroByte(word ^ 0x0A0A0A0Au);
+    highBits |= word & 0x80808080u;
   }
+  for (; i < size; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    ends |= byte == '\0' || byte == '\r' || byte == '\n';
+    highBits |= byte & 0x80u;
+  }
+  *lineEnd = ends != 0;
+  *high = highBits != 0;
+}
+
+}  // namespace
+
+bool StoreLine(char* text, size_t size, std::string* problem) {
+  bool lineEnd = false, high = false;
+  LookAt(text, size, &lineEnd, &high);
   if (lineEnd) {
     *problem = "holds a NUL, CR or LF character";
     return false;

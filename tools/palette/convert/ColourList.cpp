@@ -76,6 +76,12 @@ void ColourList::AddRgb255(std::string_view name, double r, double g, double b, 
   AddRecord(name, Packed({static_cast<int>(r), static_cast<int>(g), static_cast<int>(b)}), where, group);
 }
 
+void ColourList::AddRgb255(std::string_view name, int r, int g, int b, const Where& where, std::string_view group) {
+  const auto channel = [](int value) { return value >= 0 && value <= 255; };
+  if (!(channel(r) && channel(g) && channel(b))) return Add(name, Rgb255(r, g, b), where, group);
+  AddRecord(name, Packed({r, g, b}), where, group);
+}
+
 void ColourList::AddRecord(std::string_view name, uint32_t value, const Where& where, std::string_view group) {
   Record record;
   const std::string_view kept = names_.Keep(name);

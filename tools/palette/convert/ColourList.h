@@ -60,6 +60,7 @@ class ColourList {
   void Add(std::string_view name, const ColourValue& value, const Where& where, std::string_view group);
   // The same for Rgb255(r, g, b), without its divisions where the three are whole channels.
   void AddRgb255(std::string_view name, double r, double g, double b, const Where& where, std::string_view group);
+  void AddRgb255(std::string_view name, int r, int g, int b, const Where& where, std::string_view group);
   size_t size() const { return records_.size(); }
   bool empty() const { return records_.size() == 0; }
 

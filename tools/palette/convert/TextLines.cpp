@@ -83,7 +83,9 @@ bool ParseChannelLine(std::string_view line, ChannelLine* parsed) {
   // Scanned by hand: a palette of many colours spends much of its reading here.
   const auto blank = [&line](size_t at) { return line[at] == ' ' || line[at] == '\t'; };
   size_t at = 0;
-  for (double& channel : parsed->rgb) {
+  parsed->whole = true;
+  for (int k = 0; k < 3; ++k) {
+    double& channel = parsed->rgb[k];
     while (at < line.size() && blank(at)) ++at;
     const size_t start = at;
     while (at < line.size() && !blank(at)) ++at;
@@ -96,9 +98,10 @@ bool ParseChannelLine(std::string_view line, ChannelLine* parsed) {
           digits = digits * 10 + (c - '0');
           return c >= '0' && c <= '9';
         })) {
-      channel = digits;
+      channel = parsed->channels[k] = digits;
       continue;
     }
+    parsed->whole = false;
     if (!ParseNumber(number, &channel)) return false;
   }
   while (at < line.size() && blank(at)) ++at;

@@ -46,6 +46,8 @@ void RequireCount(int countLine, size_t counted, size_t found);
 // blanks that follow them; false unless the line starts with three numbers.
 struct ChannelLine {
   double rgb[3];
+  bool whole = false;  // each number was plain digits, also in `channels`
+  int channels[3];
   std::string_view rest;  // of the line parsed
 };
 bool ParseChannelLine(std::string_view line, ChannelLine* parsed);

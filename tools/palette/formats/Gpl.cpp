@@ -41,7 +41,11 @@ void ReadChannelLine(int number, std::string_view read, SourcePalette* palette) 
   ChannelLine channels;
   if (!ParseChannelLine(line, &channels))
     throw FormatError(AtLine(number), "colour line without three numbers R G B: \"" + std::string(line) + "\"");
-  palette->colours.AddRgb255(channels.rest, channels.rgb[0], channels.rgb[1], channels.rgb[2], AtLine(number), {});
+  const int* c = channels.channels;
+  if (channels.whole)
+    palette->colours.AddRgb255(channels.rest, c[0], c[1], c[2], AtLine(number), {});
+  else
+    palette->colours.AddRgb255(channels.rest, channels.rgb[0], channels.rgb[1], channels.rgb[2], AtLine(number), {});
 }
 
 void WriteGpl(const RgbPalette& palette, std::vector<Warning>*, std::ostream& out) {

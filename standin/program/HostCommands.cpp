@@ -1,6 +1,8 @@
 // The import and materials commands over the host program, with the database file of --db.
 #include "standin/program/HostCommands.h"
+#include <algorithm>
 #include <filesystem>
+#include <new>
 #include <nlohmann/json.hpp>
 #include "common/Cp1251.h"
 #include "standin/attributes/AttributeFile.h"
@@ -11,6 +13,8 @@
 
 namespace standin::host {
 namespace {
+
+constexpr const char* kNotSavedOutOfMemory = "the import ran out of memory";
 
 // The database of --db, read under its lock (`kind`, waiting as `waitSeconds` says), or the
 // host's defaults for an import when there is no file yet. A file that is there but cannot be
@@ -73,6 +77,14 @@ void SaveDatabase(const AttributeDatabase& database, const std::string& path, co
   host->RecordSave(std::move(save));
 }
 
+// Whether memory ran out under the add-on: the host's own error for it, which the host's
+// memory manager and arrays raise through the add-on, or the C++ runtime's.
+bool RanOutOfMemory(const std::vector<LeftError>& errors) {
+  return std::any_of(errors.begin(), errors.end(), [](const LeftError& e) {
+    return e.className == "BMOutOfMemoryException" || e.className == "std::bad_alloc";
+  });
+}
+
 // Output that did not reach standard output fails the command.
 bool Delivered(std::ostream& out, std::ostream& err) { return standin::Delivered(out, err, "standin-host"); }
 
@@ -106,8 +118,15 @@ int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostre
   host.StartUp();
   host.Import(options.script);
   host.ShutDown(options.stop);
+  // An import that ran out of memory stopped part way: the file keeps what it held.
+  const bool outOfMemory = RanOutOfMemory(host.Session().Errors());
   // Saved before the report is written, so that the report says whether it was.
-  if (options.databasePath) SaveDatabase(database, *options.databasePath, lock, &host, err);
+  if (options.databasePath) {
+    if (outOfMemory)
+      host.RecordSave({*options.databasePath, false, kNotSavedOutOfMemory});
+    else
+      SaveDatabase(database, *options.databasePath, lock, &host, err);
+  }
   const HostReport& report = host.Report();
   if (options.json) {
     WriteReportJson(report, out);
@@ -115,6 +134,8 @@ int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostre
     WriteReportText(report, options.terminalColour, out);
   }
   const bool delivered = Delivered(out, err);
+  // Told where every other shortage of memory is: in main, which names the file and the database.
+  if (delivered && outOfMemory) throw std::bad_alloc();
   if (!delivered || (report.database && !report.database->saved)) return kExitUsage;
   return report.errors.empty() ? kExitOk : kExitAddOnError;
 }

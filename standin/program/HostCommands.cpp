@@ -7,6 +7,7 @@
 #include "common/Cp1251.h"
 #include "standin/attributes/AttributeFile.h"
 #include "standin/attributes/HostDefaults.h"
+#include "standin/base/StandinControl.h"
 #if defined(_WIN32)
 #  include "standin/window/RealWindows.h"
 #endif
@@ -77,12 +78,13 @@ void SaveDatabase(const AttributeDatabase& database, const std::string& path, co
   host->RecordSave(std::move(save));
 }
 
-// Whether memory ran out under the add-on: the host's own error for it, which the host's
-// memory manager and arrays raise through the add-on, or the C++ runtime's.
-bool RanOutOfMemory(const std::vector<LeftError>& errors) {
-  return std::any_of(errors.begin(), errors.end(), [](const LeftError& e) {
-    return e.className == "BMOutOfMemoryException" || e.className == "std::bad_alloc";
-  });
+// Whether memory ran out under the add-on: the host's memory manager refused a block for
+// want of memory (`refusals` counted before the session), or an error for it left the
+// add-on, the host's own or the C++ runtime's.
+bool RanOutOfMemory(int32_t refusals, const std::vector<LeftError>& errors) {
+  return MemoryRefusals() > refusals || std::any_of(errors.begin(), errors.end(), [](const LeftError& e) {
+           return e.className == "BMOutOfMemoryException" || e.className == "std::bad_alloc";
+         });
 }
 
 // Output that did not reach standard output fails the command.
@@ -105,6 +107,7 @@ bool ShowRealWindows(const WindowRun& window, std::ostream& err) {
 
 int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostream& err) {
   if (options.window && !ShowRealWindows(*options.window, err)) return kExitUsage;
+  const int32_t refusals = MemoryRefusals();
   AttributeDatabase database;
   FileLock lock;  // held from the load to the save: no other program saves in between
   if (!OpenDatabase(options.databasePath, LockKind::kExclusive, options.waitSeconds, &lock, &database, err))
@@ -118,8 +121,9 @@ int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostre
   host.StartUp();
   host.Import(options.script);
   host.ShutDown(options.stop);
-  // An import that ran out of memory stopped part way: the file keeps what it held.
-  const bool outOfMemory = RanOutOfMemory(host.Session().Errors());
+  // An import that ran out of memory stopped part way, or was told by the add-on as
+  // something else (a file it cannot read): the file keeps what it held.
+  const bool outOfMemory = RanOutOfMemory(refusals, host.Session().Errors());
   // Saved before the report is written, so that the report says whether it was.
   if (options.databasePath) {
     if (outOfMemory)

@@ -43,15 +43,16 @@ struct LimitCase {
   std::vector<std::string> arguments;
   std::string message;                 // a part of standard error
   std::vector<std::string> notWritten;  // files that must not appear
+  const char* addressSpace = kAddressSpace;
 };
 
 class MemoryLimitTest : public ::testing::Test {
  protected:
   MemoryLimitTest() : folder_(::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
 
-  static ProgramRun Limited(const std::string& program, const std::vector<std::string>& arguments,
-                            const std::string& folder) {
-    std::vector<std::string> limited = {kAddressSpace, "--", program};
+  static ProgramRun Limited(const char* addressSpace, const std::string& program,
+                            const std::vector<std::string>& arguments, const std::string& folder) {
+    std::vector<std::string> limited = {addressSpace, "--", program};
     limited.insert(limited.end(), arguments.begin(), arguments.end());
     return RunProgram("/usr/bin/prlimit", limited, folder);
   }
@@ -84,12 +85,18 @@ TEST_F(MemoryLimitTest, RunningOutOfMemoryIsToldWithTheFileAndWritesNothing) {
       // it leaves the import: nothing is saved.
       {"import of many colours", false, {"import", "colours.pal", "--db", "new.json", "--select", "all"},
        "standin-host: out of memory while importing colours.pal into the database new.json", {"new.json"}},
+      // The host's memory manager cannot give the add-on a block for the file, which the add-on
+      // tells the user it cannot read: still out of memory, and nothing is saved.
+      {"import of a file memory cannot hold", false, {"import", "colours.pal", "--db", "new.json", "--select", "all"},
+       "standin-host: out of memory while importing colours.pal into the database new.json", {"new.json"},
+       "--as=33554432"},  // 32 MiB
       {"materials", false, {"materials", "--db", "big.json"},
        "standin-host: out of memory while listing the materials of the database big.json", {}},
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const ProgramRun run = Limited(ReleasedProgram(c.palette ? "palette" : "standin-host"), c.arguments, folder_.str());
+    const ProgramRun run =
+        Limited(c.addressSpace, ReleasedProgram(c.palette ? "palette" : "standin-host"), c.arguments, folder_.str());
     EXPECT_EQ(run.exitStatus, 2) << run.errors;
     EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
     EXPECT_EQ(run.errors.find("terminate called"), std::string::npos) << run.errors;

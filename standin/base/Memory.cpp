@@ -14,6 +14,14 @@ constexpr uint32_t kClearFlag = 2;
 constexpr HostResult kMemoryFull = -108;
 
 int32_t emptyPointerFrees = 0;
+int32_t memoryRefusals = 0;
+
+// What the system's allocator answered: a refusal is counted, so that the host program can
+// tell that memory ran out whatever the add-on made of the refusal.
+void* Answered(void* block) {
+  if (block == nullptr) ++memoryRefusals;
+  return block;
+}
 
 struct MasterRecord {
   void* block;  // must stay first: the handle points at it
@@ -23,9 +31,8 @@ static_assert(offsetof(MasterRecord, block) == 0, "a handle is the address of th
 
 // malloc(0) may answer nullptr, which would read as a failure.
 void* AllocBlock(uint32_t size, uint32_t flags) {
-  void* block = (flags & kClearFlag) != 0 ? std::calloc(size == 0 ? 1 : size, 1)
-                                          : std::malloc(size == 0 ? 1 : size);
-  return block;
+  return Answered((flags & kClearFlag) != 0 ? std::calloc(size == 0 ? 1 : size, 1)
+                                            : std::malloc(size == 0 ? 1 : size));
 }
 
 MasterRecord* Master(HostHandle handle) { return reinterpret_cast<MasterRecord*>(handle); }
@@ -33,7 +40,7 @@ MasterRecord* Master(HostHandle handle) { return reinterpret_cast<MasterRecord*>
 
 HostHandle AllocHandle(uint32_t size, uint32_t flags, int32_t) {
   if (standin::ShouldFail(standin::FaultOperation::kAllocation)) return nullptr;
-  auto* master = static_cast<MasterRecord*>(std::malloc(sizeof(MasterRecord)));
+  auto* master = static_cast<MasterRecord*>(Answered(std::malloc(sizeof(MasterRecord))));
   if (master == nullptr) return nullptr;
   master->block = AllocBlock(size, flags);
   if (master->block == nullptr) {
@@ -58,7 +65,7 @@ HostResult SetHandleSize(HostHandle handle, uint32_t size) {
   if (handle == nullptr) return kMemoryFull;
   MasterRecord* master = Master(handle);
   if (size > master->size && standin::ShouldFail(standin::FaultOperation::kAllocation)) return kMemoryFull;
-  void* moved = std::realloc(master->block, size == 0 ? 1 : size);
+  void* moved = Answered(std::realloc(master->block, size == 0 ? 1 : size));
   if (moved == nullptr) return kMemoryFull;
   master->block = moved;
   master->size = size;
@@ -66,6 +73,7 @@ HostResult SetHandleSize(HostHandle handle, uint32_t size) {
 }
 
 int32_t standin::EmptyPointerFrees() { return emptyPointerFrees; }
+int32_t standin::MemoryRefusals() { return memoryRefusals; }
 
 uint32_t GetHandleSize(HostHandle handle) { return handle == nullptr ? 0 : Master(handle)->size; }
 

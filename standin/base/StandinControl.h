@@ -21,6 +21,10 @@ HOST_API std::vector<std::string> LiveObjects();
 // FreePointer calls that had no block to free, since the program started: accepted, as the
 // host accepts them, and counted, so that a test sees code freeing what it never had.
 HOST_API int32_t EmptyPointerFrees();
+// Blocks, handles and growths of handles that the system's allocator refused, since the
+// program started (injected faults are not counted): memory ran out under the host's memory
+// manager, which answers the add-on as out of memory.
+HOST_API int32_t MemoryRefusals();
 // FreeArray calls on an array that still held records, since the program started: a list is
 // to delete its records before it frees its array.
 HOST_API int32_t ArraysFreedHoldingRecords();

@@ -1,16 +1,21 @@
 // The import and materials commands over the host program, with the database file of --db.
 #include "standin/program/HostCommands.h"
+#include <algorithm>
 #include <filesystem>
+#include <new>
 #include <nlohmann/json.hpp>
 #include "common/Cp1251.h"
 #include "standin/attributes/AttributeFile.h"
 #include "standin/attributes/HostDefaults.h"
+#include "standin/base/StandinControl.h"
 #if defined(_WIN32)
 #  include "standin/window/RealWindows.h"
 #endif
 
 namespace standin::host {
 namespace {
+
+constexpr const char* kNotSavedOutOfMemory = "the import ran out of memory";
 
 // The database of --db, read under its lock (`kind`, waiting as `waitSeconds` says), or the
 // host's defaults for an import when there is no file yet. A file that is there but cannot be
@@ -73,6 +78,15 @@ void SaveDatabase(const AttributeDatabase& database, const std::string& path, co
   host->RecordSave(std::move(save));
 }
 
+// Whether memory ran out under the add-on: the host's memory manager refused a block for
+// want of memory (`refusals` counted before the session), or an error for it left the
+// add-on, the host's own or the C++ runtime's.
+bool RanOutOfMemory(int32_t refusals, const std::vector<LeftError>& errors) {
+  return MemoryRefusals() > refusals || std::any_of(errors.begin(), errors.end(), [](const LeftError& e) {
+           return e.className == "BMOutOfMemoryException" || e.className == "std::bad_alloc";
+         });
+}
+
 // Output that did not reach standard output fails the command.
 bool Delivered(std::ostream& out, std::ostream& err) { return standin::Delivered(out, err, "standin-host"); }
 
@@ -93,6 +107,7 @@ bool ShowRealWindows(const WindowRun& window, std::ostream& err) {
 
 int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostream& err) {
   if (options.window && !ShowRealWindows(*options.window, err)) return kExitUsage;
+  const int32_t refusals = MemoryRefusals();
   AttributeDatabase database;
   FileLock lock;  // held from the load to the save: no other program saves in between
   if (!OpenDatabase(options.databasePath, LockKind::kExclusive, options.waitSeconds, &lock, &database, err))
@@ -106,8 +121,16 @@ int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostre
   host.StartUp();
   host.Import(options.script);
   host.ShutDown(options.stop);
+  // An import that ran out of memory stopped part way, or was told by the add-on as
+  // something else (a file it cannot read): the file keeps what it held.
+  const bool outOfMemory = RanOutOfMemory(refusals, host.Session().Errors());
   // Saved before the report is written, so that the report says whether it was.
-  if (options.databasePath) SaveDatabase(database, *options.databasePath, lock, &host, err);
+  if (options.databasePath) {
+    if (outOfMemory)
+      host.RecordSave({*options.databasePath, false, kNotSavedOutOfMemory});
+    else
+      SaveDatabase(database, *options.databasePath, lock, &host, err);
+  }
   const HostReport& report = host.Report();
   if (options.json) {
     WriteReportJson(report, out);
@@ -115,6 +138,8 @@ int RunImportCommand(const ImportOptions& options, std::ostream& out, std::ostre
     WriteReportText(report, options.terminalColour, out);
   }
   const bool delivered = Delivered(out, err);
+  // Told where every other shortage of memory is: in main, which names the file and the database.
+  if (delivered && outOfMemory) throw std::bad_alloc();
   if (!delivered || (report.database && !report.database->saved)) return kExitUsage;
   return report.errors.empty() ? kExitOk : kExitAddOnError;
 }

@@ -1,7 +1,10 @@
 // The host program's two commands, as the command line gives them. Each returns the exit
 // status: 0 when the work ran, 2 for a usage error, a module that cannot be loaded, a
 // database file that is missing (for `materials`), in use past the wait, cannot be used or
-// was not saved, or output that could not be written, 3 when an error left the add-on.
+// was not saved, or output that could not be written, 3 when an error left the add-on. An
+// import under which memory ran out (a block the host's memory manager could not get, or an
+// error for it that left the add-on) saves nothing, writes its report and raises
+// std::bad_alloc for main to tell.
 #pragma once
 #include <optional>
 #include <ostream>

@@ -13,8 +13,6 @@
 namespace badinput {
 namespace {
 
-#if !defined(_WIN32)
-
 // Room for the programs, their libraries and the module, not for the inputs below.
 constexpr const char* kAddressSpace = "--as=67108864";  // 64 MiB
 constexpr int kColours = 2000000;                       // about 56 MB of text
@@ -22,7 +20,8 @@ constexpr int kRecords = 300000;                        // a database of about 1
 
 std::string PlainColours() {
   std::string text = "#Colours for running out of memory\n";
-  for (int i = 0; i < kColours; ++i) text += "RAL " + std::to_string(1000000 + i) + " Farbton\t1\t2\t3\n";
+  text.reserve(text.size() + kColours * sizeof "RAL 1000000 Farbton\t1\t2\t3\n");
+  for (int i = 0; i < kColours; ++i) text.append("RAL ").append(std::to_string(1000000 + i)).append(" Farbton\t1\t2\t3\n");
   return text;
 }
 
@@ -35,21 +34,25 @@ std::string LargeDatabase() {
   return json + "]}\n";
 }
 
+// The programs as released, without sanitizers (tests/badinput/CMakeLists.txt builds them).
+std::string ReleasedProgram(const std::string& name) { return TINTARO_RELEASED_BIN_DIR "/" + name; }
+
 struct LimitCase {
   const char* name;
   bool palette;  // false: the host program
   std::vector<std::string> arguments;
   std::string message;                 // a part of standard error
   std::vector<std::string> notWritten;  // files that must not appear
+  const char* addressSpace = kAddressSpace;
 };
 
 class MemoryLimitTest : public ::testing::Test {
  protected:
   MemoryLimitTest() : folder_(::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
 
-  static ProgramRun Limited(const std::string& program, const std::vector<std::string>& arguments,
-                            const std::string& folder) {
-    std::vector<std::string> limited = {kAddressSpace, "--", program};
+  static ProgramRun Limited(const char* addressSpace, const std::string& program,
+                            const std::vector<std::string>& arguments, const std::string& folder) {
+    std::vector<std::string> limited = {addressSpace, "--", program};
     limited.insert(limited.end(), arguments.begin(), arguments.end());
     return RunProgram("/usr/bin/prlimit", limited, folder);
   }
@@ -58,16 +61,12 @@ class MemoryLimitTest : public ::testing::Test {
 };
 
 TEST_F(MemoryLimitTest, RunningOutOfMemoryIsToldWithTheFileAndWritesNothing) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit and ends the program itself "
-                  "when an allocation fails; a build without sanitizers runs this test";
-#endif
   if (!std::filesystem::exists("/usr/bin/prlimit")) GTEST_SKIP() << "no /usr/bin/prlimit (util-linux)";
   folder_.File("colours.txt", PlainColours());
   folder_.File("big.json", LargeDatabase());
   folder_.File("ral.pal", ProgramFolder::Contents(TINTARO_SOURCE_DIR "/palettes/ral-classic.pal"));
   // Without the limit the colour file is made as any other.
-  const ProgramRun made = RunProgram(PaletteProgram(), {"encode", "colours.txt", "colours.pal"}, folder_.str());
+  const ProgramRun made = RunProgram(ReleasedProgram("palette"), {"encode", "colours.txt", "colours.pal"}, folder_.str());
   ASSERT_EQ(made.exitStatus, 0) << made.errors;
   const std::string database = ProgramFolder::Contents(folder_ / "big.json");
 
@@ -82,12 +81,22 @@ TEST_F(MemoryLimitTest, RunningOutOfMemoryIsToldWithTheFileAndWritesNothing) {
        "palette: out of memory while converting colours.pal into out.gpl", {"out.gpl"}},
       {"import", false, {"import", "ral.pal", "--db", "big.json", "--select", "all"},
        "standin-host: out of memory while importing ral.pal into the database big.json", {}},
+      // The database loads; the add-on's list of the colours runs out, and the host's error for
+      // it leaves the import: nothing is saved.
+      {"import of many colours", false, {"import", "colours.pal", "--db", "new.json", "--select", "all"},
+       "standin-host: out of memory while importing colours.pal into the database new.json", {"new.json"}},
+      // The host's memory manager cannot give the add-on a block for the file, which the add-on
+      // tells the user it cannot read: still out of memory, and nothing is saved.
+      {"import of a file memory cannot hold", false, {"import", "colours.pal", "--db", "new.json", "--select", "all"},
+       "standin-host: out of memory while importing colours.pal into the database new.json", {"new.json"},
+       "--as=33554432"},  // 32 MiB
       {"materials", false, {"materials", "--db", "big.json"},
        "standin-host: out of memory while listing the materials of the database big.json", {}},
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const ProgramRun run = Limited(c.palette ? PaletteProgram() : HostProgram(), c.arguments, folder_.str());
+    const ProgramRun run =
+        Limited(c.addressSpace, ReleasedProgram(c.palette ? "palette" : "standin-host"), c.arguments, folder_.str());
     EXPECT_EQ(run.exitStatus, 2) << run.errors;
     EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
     EXPECT_EQ(run.errors.find("terminate called"), std::string::npos) << run.errors;
@@ -99,8 +108,6 @@ TEST_F(MemoryLimitTest, RunningOutOfMemoryIsToldWithTheFileAndWritesNothing) {
   for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) files += entry.is_regular_file();
   EXPECT_EQ(files, 4u);
 }
-
-#endif
 
 }  // namespace
 }  // namespace badinput

@@ -71,6 +71,7 @@ TEST_F(MemoryTest, ZeroSizedBlocksAreRealBlocks) {
 }
 
 TEST_F(MemoryTest, NthAllocationFailsOnce) {
+  const int32_t refusals = standin::MemoryRefusals();
   standin::FailNth(standin::FaultOperation::kAllocation, 2);
   void* first = AllocPointer(8, 0, 0);
   HostHandle second = AllocHandle(8, 0, 0);
@@ -81,6 +82,7 @@ TEST_F(MemoryTest, NthAllocationFailsOnce) {
   EXPECT_EQ(standin::Calls(standin::FaultOperation::kAllocation), 3);
   EXPECT_EQ(standin::LiveCount("pointer"), pointers_ + 2) << "a failed allocation counts nothing";
   EXPECT_EQ(standin::LiveCount("handle"), handles_);
+  EXPECT_EQ(standin::MemoryRefusals(), refusals) << "an injected failure is not memory running out";
   FreePointer(&first);
   FreePointer(&third);
 }

@@ -17,6 +17,11 @@ namespace {
 using standin::host::ImportOptions;
 using standin::host::RunImportCommand;
 
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 class CommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -74,16 +79,30 @@ TEST_F(CommandTest, JsonReportHoldsTheWholeSessionInOrder) {
   EXPECT_TRUE(report["debug"].empty());
 }
 
-TEST_F(CommandTest, AnErrorLeavingTheAddOnIsReportedWithStatus3) {
+// The host's error for memory running out, raised through the add-on, is the program running
+// out of memory: the import stopped part way, so the database file keeps what it held, and
+// main tells it (tests/badinput/memory_limit_test.cpp) after the report.
+TEST_F(CommandTest, RunningOutOfMemoryUnderTheAddOnSavesNothingAndIsRaisedAfterTheReport) {
+  options_.databasePath = (folder_ / "db.json").string();
+  nlohmann::json first;
+  ASSERT_EQ(Run(&first), standin::host::kExitOk) << error_;
+  const std::string saved = Contents(*options_.databasePath);
+
   standin::FailNth(standin::FaultOperation::kAppend, 1);
-  nlohmann::json report;
-  EXPECT_EQ(Run(&report), standin::host::kExitAddOnError);
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_THROW(RunImportCommand(options_, out, err), std::bad_alloc);
+  const nlohmann::json report = nlohmann::json::parse(out.str());
   ASSERT_EQ(report["errors"].size(), 1u);
   EXPECT_EQ(report["errors"][0]["class"], "BMOutOfMemoryException");
   EXPECT_EQ(report["errors"][0]["id"], -108);
   EXPECT_EQ(report["errors"][0]["description"], "Korvenal memory manager out of memory.");
   EXPECT_TRUE(report["results"][5]["result"].is_null());
   EXPECT_EQ(report["results"][6]["call"], "StopAddOn");  // the host went on
+  EXPECT_EQ(report["database"]["saved"], false);
+  EXPECT_EQ(report["database"]["error"], "the import ran out of memory");
+  EXPECT_EQ(Contents(*options_.databasePath), saved);
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(CommandTest, UnloadingWithoutStopShowsTheDebugNote) {
@@ -131,8 +150,7 @@ TEST_F(CommandTest, ADamagedDatabaseFileIsReportedAndNeverOverwritten) {
   nlohmann::json report;
   EXPECT_EQ(Run(&report), standin::host::kExitUsage);
   EXPECT_FALSE(error_.empty());
-  std::ifstream in(*options_.databasePath);
-  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "{ not json");
+  EXPECT_EQ(Contents(*options_.databasePath), "{ not json");
 }
 
 TEST_F(CommandTest, RowSelectionsAreReadAsTheCommandLineGivesThem) {

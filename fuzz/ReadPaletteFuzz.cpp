@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "fuzz/StorablePalette.h"
 #include "tools/palette/convert/FormatError.h"
@@ -21,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const palette::FormatError&) {
     return 0;
   }
-  fuzzhost::RequireStorable(read);
+  fuzzhost::RequireStorable(std::move(read));
   return 0;
 }

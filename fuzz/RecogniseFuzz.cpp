@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/ReaderRun.h"
@@ -40,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const palette::FormatError&) {
     return 0;
   }
-  fuzzhost::RequireStorable(read);
+  fuzzhost::RequireStorable(std::move(read));
   return 0;
 }

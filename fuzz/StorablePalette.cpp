@@ -2,6 +2,7 @@
 #include "fuzz/StorablePalette.h"
 
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "fuzz/ReaderRun.h"
@@ -10,9 +11,9 @@
 
 namespace fuzzhost {
 
-void RequireStorable(const palette::SourcePalette& read) {
+void RequireStorable(palette::SourcePalette read) {
   std::vector<palette::Warning> warnings;
-  const palette::RgbPalette rgb = palette::ToRgbPalette(read, &warnings);
+  const palette::RgbPalette rgb = palette::ToRgbPalette(std::move(read), &warnings);
   for (const palette::RgbColour& colour : rgb.colours)
     Require(colour.r >= 0 && colour.r <= 255 && colour.g >= 0 && colour.g <= 255 && colour.b >= 0 && colour.b <= 255,
             "a converted channel lies outside 0..255");

@@ -6,7 +6,8 @@
 namespace fuzzhost {
 
 // Stops the process when a channel falls outside 0..255; the colour file writer itself
-// stops it (with an uncaught error) for a line that cannot be stored.
-void RequireStorable(const palette::SourcePalette& read);
+// stops it (with an uncaught error) for a line that cannot be stored. Takes the palette, which
+// the conversion consumes, so that a large one is not copied for every input.
+void RequireStorable(palette::SourcePalette read);
 
 }  // namespace fuzzhost

@@ -57,6 +57,13 @@ struct Channels {
 
 class ColourList {
  public:
+  // Moved, never copied: the records point into the list's own blocks of names.
+  ColourList() = default;
+  ColourList(ColourList&&) = default;
+  ColourList& operator=(ColourList&&) = default;
+  ColourList(const ColourList&) = delete;
+  ColourList& operator=(const ColourList&) = delete;
+
   void Add(std::string_view name, const ColourValue& value, const Where& where, std::string_view group);
   // The same for Rgb255(r, g, b), without its divisions where the three are whole channels.
   void AddRgb255(std::string_view name, double r, double g, double b, const Where& where, std::string_view group);

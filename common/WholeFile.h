@@ -48,6 +48,28 @@ constexpr double kDefaultLockWaitSeconds = 5;
 // A regular file of at most kMaxWholeFileBytes; a folder, a device or a pipe is refused.
 FileOutcome ReadWholeFile(const std::filesystem::path& path, std::string* bytes);
 
+// A regular file read a piece at a time, for a reader that keeps what it makes of the bytes
+// rather than the bytes, and so reads a file of any size; a folder, a device or a pipe is
+// refused as ReadWholeFile refuses them. Failures read "cannot read PATH: REASON".
+class FileReader {
+ public:
+  FileReader();
+  ~FileReader();
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+  FileOutcome Open(const std::filesystem::path& path);
+  // The file's size when it was opened.
+  uint64_t size() const;
+  // Up to `capacity` bytes into `into`; *got is 0 at the end of the file.
+  FileOutcome Read(char* into, size_t capacity, size_t* got);
+
+  struct State;  // the platform's
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
 enum class LockKind {
   kShared,     // a reader: others may read too, nobody saves
   kExclusive,  // the one program that may save the file

@@ -91,7 +91,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace wholefile;
 
-constexpr size_t kReadChunk = 1 << 16;
 constexpr int kTemporaryNameTries = 100;
 
 FileOutcome Changed(const fs::path& path, const Identity& was, const Identity& now) {
@@ -235,30 +234,40 @@ FileOutcome Replace(FileLock::State* state, const ContentWriter& write) {
 
 }  // namespace wholefile
 
-FileOutcome ReadWholeFile(const fs::path& path, std::string* bytes) {
+struct FileReader::State {
+  fs::path path;
+  Descriptor in;
+  uint64_t size = 0;
+};
+
+FileReader::FileReader() = default;
+FileReader::~FileReader() = default;
+
+uint64_t FileReader::size() const { return state_->size; }
+
+FileOutcome FileReader::Open(const fs::path& path) {
+  auto state = std::make_unique<State>();
+  state->path = path;
   // O_NONBLOCK: a pipe is refused below instead of waiting for a writer.
-  Descriptor in(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (in.get() < 0) return SystemFailure(Action::kRead, path, errno);
+  state->in.Take(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (state->in.get() < 0) return SystemFailure(Action::kRead, path, errno);
   struct stat status {};
-  if (fstat(in.get(), &status) != 0) return SystemFailure(Action::kRead, path, errno);
+  if (fstat(state->in.get(), &status) != 0) return SystemFailure(Action::kRead, path, errno);
   if (S_ISDIR(status.st_mode)) return Failure(Action::kRead, path, FileFault::kIsFolder);
   if (!S_ISREG(status.st_mode)) return Failure(Action::kRead, path, FileFault::kNotRegularFile);
-  if (static_cast<uint64_t>(status.st_size) > kMaxWholeFileBytes)
-    return Failure(Action::kRead, path, FileFault::kTooLarge);
-  std::string read;
-  read.reserve(static_cast<size_t>(status.st_size));
-  char chunk[kReadChunk];
-  for (;;) {
-    const ssize_t got = ::read(in.get(), chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return SystemFailure(Action::kRead, path, errno);
-    if (got == 0) break;
-    read.append(chunk, static_cast<size_t>(got));
-    // A file that grows while it is read is held to the same bound.
-    if (read.size() > kMaxWholeFileBytes) return Failure(Action::kRead, path, FileFault::kTooLarge);
-  }
-  *bytes = std::move(read);
+  state->size = static_cast<uint64_t>(status.st_size);
+  state_ = std::move(state);
   return {};
+}
+
+FileOutcome FileReader::Read(char* into, size_t capacity, size_t* got) {
+  for (;;) {
+    const ssize_t read = ::read(state_->in.get(), into, capacity);
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) return SystemFailure(Action::kRead, state_->path, errno);
+    *got = static_cast<size_t>(read);
+    return {};
+  }
 }
 
 void PrepareProcessFiles() {

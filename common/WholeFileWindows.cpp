@@ -78,7 +78,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace wholefile;
 
-constexpr DWORD kReadChunk = 1 << 16;
 constexpr int kTemporaryNameTries = 100;
 
 fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
@@ -234,29 +233,39 @@ FileOutcome Replace(FileLock::State* state, const ContentWriter& write) {
 
 }  // namespace wholefile
 
-FileOutcome ReadWholeFile(const fs::path& path, std::string* bytes) {
+struct FileReader::State {
+  fs::path path;
+  Handle in;
+  uint64_t size = 0;
+};
+
+FileReader::FileReader() = default;
+FileReader::~FileReader() = default;
+
+uint64_t FileReader::size() const { return state_->size; }
+
+FileOutcome FileReader::Open(const fs::path& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
     return Failure(Action::kRead, path, FileFault::kIsFolder);
-  Handle in(CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!in.valid()) return SystemFailure(Action::kRead, path, GetLastError());
-  if (GetFileType(in.get()) != FILE_TYPE_DISK) return Failure(Action::kRead, path, FileFault::kNotRegularFile);
+  auto state = std::make_unique<State>();
+  state->path = path;
+  state->in.Take(CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!state->in.valid()) return SystemFailure(Action::kRead, path, GetLastError());
+  if (GetFileType(state->in.get()) != FILE_TYPE_DISK) return Failure(Action::kRead, path, FileFault::kNotRegularFile);
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(in.get(), &size)) return SystemFailure(Action::kRead, path, GetLastError());
-  if (static_cast<uint64_t>(size.QuadPart) > kMaxWholeFileBytes)
-    return Failure(Action::kRead, path, FileFault::kTooLarge);
-  std::string read;
-  read.reserve(static_cast<size_t>(size.QuadPart));
-  std::string chunk(kReadChunk, '\0');
-  for (;;) {
-    DWORD got = 0;
-    if (!ReadFile(in.get(), &chunk[0], kReadChunk, &got, nullptr)) return SystemFailure(Action::kRead, path, GetLastError());
-    if (got == 0) break;
-    read.append(chunk, 0, got);
-    // A file that grows while it is read is held to the same bound.
-    if (read.size() > kMaxWholeFileBytes) return Failure(Action::kRead, path, FileFault::kTooLarge);
-  }
-  *bytes = std::move(read);
+  if (!GetFileSizeEx(state->in.get(), &size)) return SystemFailure(Action::kRead, path, GetLastError());
+  state->size = static_cast<uint64_t>(size.QuadPart);
+  state_ = std::move(state);
+  return {};
+}
+
+FileOutcome FileReader::Read(char* into, size_t capacity, size_t* got) {
+  DWORD read = 0;
+  const auto asked = static_cast<DWORD>(std::min<size_t>(capacity, MAXDWORD));
+  if (!ReadFile(state_->in.get(), into, asked, &read, nullptr))
+    return SystemFailure(Action::kRead, state_->path, GetLastError());
+  *got = read;
   return {};
 }
 

@@ -45,7 +45,8 @@ void RequireSame(const standin::AttributeDatabase& loaded, const standin::Attrib
     const auto& after = again.OfType(type);
     fuzzhost::Require(before.size() == after.size(), "a type holds another number of records after a save and a load");
     for (size_t i = 0; i < before.size(); ++i) {
-      if (std::memcmp(&before[i], &after[i], sizeof before[i]) == 0) continue;
+      const AttributeRecord one = before.Get(i), other = after.Get(i);
+      if (std::memcmp(&one, &other, sizeof one) == 0) continue;
       std::fprintf(stderr, "type %d, record %zu\n", type, i);
       fuzzhost::Require(false, "a record differs after a save and a load");
     }

@@ -1,12 +1,14 @@
-// The stand-in host's attribute database: attributes by type and index, each stored as a
-// whole AttributeRecord, with a name index per type so that a search costs no scan.
+// The stand-in host's attribute database: attributes by type and index, each stored as the
+// bytes it states, with a name index per type so that a search costs no scan.
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 #include "addon/host/HostRecords.h"
 #include "standin/attributes/NameIndex.h"
+#include "standin/attributes/RecordStore.h"
 
 namespace standin {
 
@@ -22,14 +24,15 @@ constexpr int32_t kMaxAttributesPerType = 32767;
 
 // The name of a record: its text up to the terminator, never past the name field.
 std::string_view RecordName(const AttributeRecord& record);
-// Whether that name is `name`, without measuring the stored one first.
-bool HasName(const AttributeRecord& record, std::string_view name);
 
 class AttributeDatabase {
  public:
   int32_t Count(int32_t type) const;
-  // The stored attribute, or nullptr.
-  const AttributeRecord* Find(int32_t type, int32_t index) const;
+  // A copy of the stored attribute, if there is one.
+  std::optional<AttributeRecord> Find(int32_t type, int32_t index) const;
+  // The same into the caller's record, as the host's get entry fills it; false, leaving the
+  // record as it was, when there is none.
+  bool Fetch(int32_t type, int32_t index, AttributeRecord* into) const;
   // The index of the attribute of `type` with exactly this name, or -1.
   int32_t Search(int32_t type, std::string_view name) const;
 
@@ -44,11 +47,11 @@ class AttributeDatabase {
 
   // Types that hold at least one attribute, ascending.
   std::vector<int32_t> Types() const;
-  const std::vector<AttributeRecord>& OfType(int32_t type) const;
+  const RecordStore& OfType(int32_t type) const;
 
  private:
   struct TypeAttributes {
-    std::vector<AttributeRecord> records;
+    RecordStore records;
     NameIndex byName;
   };
 

@@ -55,9 +55,7 @@ HostResult EntryAttributeCount(HostContext, int32_t type, int16_t* count) {
 
 HostResult EntryAttributeGet(HostContext, AttributeRecord* record) {
   const HostResult result = Guarded([&](AttributeDatabase& database) {
-    const AttributeRecord* stored = database.Find(record->type, record->index);
-    if (stored == nullptr) return kAttributeNotFound;
-    *record = *stored;
+    if (!database.Fetch(record->type, record->index, record)) return kAttributeNotFound;
     if (record->type == kAttributeTypeMaterial)
       record->object = MakeAttributeObject(record->type, record->index);
     return 0;

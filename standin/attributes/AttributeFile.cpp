@@ -1,5 +1,5 @@
 // The JSON form of the attribute database: written as a stream, one record made at a time;
-// read with each record built and stored as soon as the parser has it.
+// read a buffer at a time, each record built and stored as soon as the parser has it.
 #include "standin/attributes/AttributeFile.h"
 #include "common/WholeFile.h"
 #include <cmath>
@@ -150,9 +150,60 @@ AttributeRecord ReadRecord(const json& item, const AttributeDatabase& database,
   return record;
 }
 
-// Where the parser has got to in the text, so that a key can be placed: it moves this
-// iterator on, one byte at a time.
-class TrackedIterator {
+// The file's bytes for the parser, a buffer at a time. It counts where the parser has got to
+// and where the last string it met began, so that a key can be placed without the text.
+class ParsedBytes {
+ public:
+  explicit ParsedBytes(FileReader* reader) : reader_(reader), buffer_(kBufferBytes) {}
+
+  // Reads on when the buffer is used up; a failed read ends the bytes and is kept.
+  bool AtEnd() {
+    if (at_ < filled_) return false;
+    if (!failure_ || ended_) return true;
+    size_t got = 0;
+    failure_ = reader_->Read(buffer_.data(), buffer_.size(), &got);
+    read_ += filled_;
+    at_ = 0;
+    filled_ = got;
+    ended_ = got == 0;
+    return ended_;
+  }
+  const char& Current() const { return buffer_[at_]; }
+  void Advance() {
+    const char byte = buffer_[at_++];
+    if (!inString_) {
+      if (byte == '"') {
+        inString_ = true;
+        stringStart_ = read_ + at_ - 1;
+      }
+    } else if (escaped_) {
+      escaped_ = false;
+    } else if (byte == '\\') {
+      escaped_ = true;
+    } else if (byte == '"') {
+      inString_ = false;
+    }
+  }
+  // The byte of the opening quote of the string read last.
+  uint64_t stringStart() const { return stringStart_; }
+  const FileOutcome& failure() const { return failure_; }
+
+ private:
+  static constexpr size_t kBufferBytes = 1 << 16;
+  FileReader* reader_;
+  std::vector<char> buffer_;
+  size_t at_ = 0;
+  size_t filled_ = 0;
+  uint64_t read_ = 0;  // bytes before the buffer's first
+  bool ended_ = false;
+  bool inString_ = false;
+  bool escaped_ = false;
+  uint64_t stringStart_ = 0;
+  FileOutcome failure_;
+};
+
+// The parser's way into ParsedBytes; one made without them is the end.
+class ByteIterator {
  public:
   using iterator_category = std::input_iterator_tag;
   using value_type = char;
@@ -160,31 +211,19 @@ class TrackedIterator {
   using pointer = const char*;
   using reference = const char&;
 
-  TrackedIterator(const char* at, const char** reached) : at_(at), reached_(reached) {}
-  reference operator*() const { return *at_; }
-  TrackedIterator& operator++() {
-    *reached_ = ++at_;
+  explicit ByteIterator(ParsedBytes* bytes = nullptr) : bytes_(bytes) {}
+  reference operator*() const { return bytes_->Current(); }
+  ByteIterator& operator++() {
+    bytes_->Advance();
     return *this;
   }
-  bool operator==(const TrackedIterator& other) const { return at_ == other.at_; }
-  bool operator!=(const TrackedIterator& other) const { return at_ != other.at_; }
+  bool operator==(const ByteIterator& other) const { return AtEnd() == other.AtEnd(); }
+  bool operator!=(const ByteIterator& other) const { return !(*this == other); }
 
  private:
-  const char* at_;
-  const char** reached_;
+  bool AtEnd() const { return bytes_ == nullptr || bytes_->AtEnd(); }
+  ParsedBytes* bytes_;
 };
-
-// The byte at which the key that ends just before `end` starts: its opening quote, the
-// nearest one before its closing quote that no backslash escapes.
-size_t KeyStart(const std::string& text, size_t end) {
-  for (size_t at = end - 1; at-- > 0;) {
-    if (text[at] != '"') continue;
-    size_t backslashes = 0;
-    while (backslashes < at && text[at - 1 - backslashes] == '\\') ++backslashes;
-    if (backslashes % 2 == 0) return at;
-  }
-  return 0;
-}
 
 // Builds the document from the parser's events as nlohmann's own parser does, but refuses a
 // key that an object already has, and hands each element of the top-level "attributes" list
@@ -194,8 +233,8 @@ class DocumentBuilder {
   using Element = std::function<void(json&& element)>;
   using Fail = std::function<void(const std::string&)>;
 
-  DocumentBuilder(const std::string& text, const char* const* reached, Element element, Fail fail)
-      : text_(text), reached_(reached), element_(std::move(element)), fail_(std::move(fail)) {}
+  DocumentBuilder(const ParsedBytes& bytes, Element element, Fail fail)
+      : bytes_(bytes), element_(std::move(element)), fail_(std::move(fail)) {}
   json& document() { return document_; }
 
   bool null() { return Value(nullptr); }
@@ -216,10 +255,8 @@ class DocumentBuilder {
     return true;
   }
   bool key(std::string& key) {
-    if (open_.back()->contains(key)) {
-      const size_t end = static_cast<size_t>(*reached_ - text_.data());
-      fail_("duplicate key \"" + key + "\" at byte " + std::to_string(KeyStart(text_, end)));
-    }
+    if (open_.back()->contains(key))
+      fail_("duplicate key \"" + key + "\" at byte " + std::to_string(bytes_.stringStart()));
     key_ = std::move(key);
     return true;
   }
@@ -260,8 +297,7 @@ class DocumentBuilder {
     element_(std::move(element));
   }
 
-  const std::string& text_;
-  const char* const* reached_;
+  const ParsedBytes& bytes_;
   Element element_;
   Fail fail_;
   json document_;
@@ -305,16 +341,20 @@ std::vector<std::string> SaveAttributeDatabase(const AttributeDatabase& database
   return Saved(SaveFile(path, [&](std::ostream& out) { WriteDatabase(database, out); }));
 }
 
-// Each attribute is read as soon as the parser has it and then dropped from the document, so
-// that a database of a million records costs its records, not a document of them as well. A
-// fault in a record is told once the document has proved to be a database at all.
+// Each attribute is read as soon as the parser has it and then dropped from the document, and
+// the file's bytes pass through one buffer, so that a database costs the records it holds:
+// a file of any size that a save wrote can be loaded again. A fault in a record is told once
+// the document has proved to be a database at all.
 AttributeDatabase LoadAttributeDatabase(const std::filesystem::path& path) {
+  FileReader reader;
+  const FileOutcome opened = reader.Open(path);
+  if (!opened) throw AttributeFileError(opened.message, opened.fault);
+  ParsedBytes bytes(&reader);
+  // A read that failed ends the bytes early: that, not what the parser makes of them, is told.
   const auto fail = [&](const std::string& what) -> void {
+    if (!bytes.failure()) throw AttributeFileError(bytes.failure().message, bytes.failure().fault);
     throw AttributeFileError(path.u8string() + ": not a usable attribute database: " + what, FileFault::kNone);
   };
-  std::string text;
-  const FileOutcome read = ReadWholeFile(path, &text);
-  if (!read) throw AttributeFileError(read.message, read.fault);
 
   AttributeDatabase database;
   int32_t number = 0;
@@ -330,10 +370,9 @@ AttributeDatabase LoadAttributeDatabase(const std::filesystem::path& path) {
     if (database.Add(record) != 0)
       failHere("the name \"" + NameText(record.name) + "\" is taken or the type is full");
   };
-  const char* reached = text.data();
-  DocumentBuilder builder(text, &reached, add, fail);
-  json::sax_parse(TrackedIterator(text.data(), &reached), TrackedIterator(text.data() + text.size(), &reached),
-                  &builder);
+  DocumentBuilder builder(bytes, add, fail);
+  json::sax_parse(ByteIterator(&bytes), ByteIterator(), &builder);
+  if (!bytes.failure()) fail("");
   const json& document = builder.document();
   if (!document.is_object() || !document.contains("format") || document["format"] != kFormat)
     fail(std::string("\"format\" must be \"") + kFormat + "\"");

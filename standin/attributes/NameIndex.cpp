@@ -3,7 +3,6 @@
 #include "standin/attributes/NameIndex.h"
 #include <functional>
 #include <utility>
-#include "standin/attributes/AttributeDatabase.h"
 
 namespace standin {
 
@@ -15,39 +14,39 @@ size_t NameIndex::Home(std::string_view name) const {
   return std::hash<std::string_view>{}(name) & (slots_.size() - 1);
 }
 
-int32_t NameIndex::Find(const std::vector<AttributeRecord>& records, std::string_view name) const {
+int32_t NameIndex::Find(const RecordStore& records, std::string_view name) const {
   if (slots_.empty()) return -1;
   for (size_t slot = Home(name);; slot = Next(slot)) {
     const int16_t index = slots_[slot];
     if (index == kEmpty) return -1;
-    if (HasName(records[static_cast<size_t>(index)], name)) return index;
+    if (records.HasName(static_cast<size_t>(index), name)) return index;
   }
 }
 
-bool NameIndex::Insert(const std::vector<AttributeRecord>& records, int16_t index) {
+bool NameIndex::Insert(const RecordStore& records, int16_t index) {
   if (2 * (used_ + 1) > slots_.size()) Rehash(records, slots_.empty() ? kFirstSlots : 2 * slots_.size());
-  const std::string_view name = RecordName(records[static_cast<size_t>(index)]);
+  const std::string_view name = records.Name(static_cast<size_t>(index));
   size_t slot = Home(name);
   for (; slots_[slot] != kEmpty; slot = Next(slot)) {
-    if (HasName(records[static_cast<size_t>(slots_[slot])], name)) return false;
+    if (records.HasName(static_cast<size_t>(slots_[slot]), name)) return false;
   }
   slots_[slot] = index;
   ++used_;
   return true;
 }
 
-size_t NameIndex::SlotOf(const std::vector<AttributeRecord>& records, int16_t index) const {
-  size_t slot = Home(RecordName(records[static_cast<size_t>(index)]));
+size_t NameIndex::SlotOf(const RecordStore& records, int16_t index) const {
+  size_t slot = Home(records.Name(static_cast<size_t>(index)));
   while (slots_[slot] != index) slot = Next(slot);
   return slot;
 }
 
-void NameIndex::Erase(const std::vector<AttributeRecord>& records, int16_t index) {
+void NameIndex::Erase(const RecordStore& records, int16_t index) {
   size_t freed = SlotOf(records, index);
   for (size_t slot = Next(freed); slots_[slot] != kEmpty; slot = Next(slot)) {
     // A record stays where it is when its home lies cyclically after the freed slot and no
     // later than its own slot: its search never passes the freed slot.
-    const size_t home = Home(RecordName(records[static_cast<size_t>(slots_[slot])]));
+    const size_t home = Home(records.Name(static_cast<size_t>(slots_[slot])));
     const bool stays = freed <= slot ? (freed < home && home <= slot) : (freed < home || home <= slot);
     if (stays) continue;
     slots_[freed] = slots_[slot];
@@ -57,13 +56,7 @@ void NameIndex::Erase(const std::vector<AttributeRecord>& records, int16_t index
   --used_;
 }
 
-void NameIndex::Reserve(const std::vector<AttributeRecord>& records, size_t count) {
-  size_t slots = kFirstSlots;
-  while (slots < 2 * count) slots *= 2;
-  if (slots > slots_.size()) Rehash(records, slots);
-}
-
-void NameIndex::Rehash(const std::vector<AttributeRecord>& records, size_t slots) {
+void NameIndex::Rehash(const RecordStore& records, size_t slots) {
   const std::vector<int16_t> old = std::move(slots_);
   slots_.assign(slots, kEmpty);
   used_ = 0;

@@ -16,7 +16,7 @@ namespace {
 // Room for the programs, their libraries and the module, not for the inputs below.
 constexpr const char* kAddressSpace = "--as=67108864";  // 64 MiB
 constexpr int kColours = 2000000;                       // about 56 MB of text
-constexpr int kRecords = 300000;                        // a database of about 12 MB
+constexpr int kRecords = 400000;                        // a database of about 22 MB
 
 std::string PlainColours() {
   std::string text = "#Colours for running out of memory\n";
@@ -25,12 +25,14 @@ std::string PlainColours() {
   return text;
 }
 
-// Materials and other types, each within the 32,767 records a type holds.
+// Records of several types, each within the 32,767 records a type holds, that state one of
+// their last fields: the database keeps a record up to its last byte that is not zero, so
+// each of these costs it most of its 232 bytes, more in all than the limit.
 std::string LargeDatabase() {
   std::string json = R"({"format": "Tintaro attribute database", "version": 1, "attributes": [)";
   for (int i = 0; i < kRecords; ++i)
     json += std::string(i == 0 ? "" : ",") + "\n{\"type\": " + std::to_string(100 + i / 30000) + ", \"name\": \"M" +
-            std::to_string(i) + "\"}";
+            std::to_string(i) + "\", \"textureScaleY\": 2}";
   return json + "]}\n";
 }
 

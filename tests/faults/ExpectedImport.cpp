@@ -125,8 +125,8 @@ void CheckEnding(const standin::host::ImportOutcome& outcome, const Expectation&
 // The stored material keeps what only its fetch could carry over; its colour is new only
 // when it was written.
 void CheckExisting(const standin::AttributeDatabase& database, bool written, int16_t type4) {
-  const AttributeRecord* stored = database.Find(kAttributeTypeMaterial, kExistingIndex);
-  ASSERT_NE(stored, nullptr);
+  const std::optional<AttributeRecord> stored = database.Find(kAttributeTypeMaterial, kExistingIndex);
+  ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(stored->textureScaleX, kExistingScale);
   EXPECT_EQ(stored->textureScaleY, kExistingScale);
   if (written) {

@@ -62,7 +62,7 @@ class MaterialWriterTest : public ::testing::Test {
     record.object = nullptr;
     int16_t index = 0;
     EXPECT_EQ(database.Add(record, &index), 0);
-    return *database.Find(kAttributeTypeMaterial, index);
+    return database.Find(kAttributeTypeMaterial, index).value();
   }
   void AddFills(const std::vector<int32_t>& kinds) {
     for (const int32_t kind : kinds) ASSERT_EQ(database.AddFill(kind), 0);

@@ -197,7 +197,8 @@ TEST_F(MaterialWriterTest, FailedFetchOfAFoundMaterialLeavesItUntouched) {
                                             standin::kAttributeInjectedFault);
   EXPECT_EQ(Trace(), (Calls{Found("RAL 4000", 0), failedFetch, Counted(0), NotFound("RAL 4001"),
                             Created("RAL 4001", 1)}));
-  EXPECT_EQ(std::memcmp(database.Find(kAttributeTypeMaterial, 0), &stored, sizeof stored), 0);
+  const AttributeRecord after = database.Find(kAttributeTypeMaterial, 0).value();
+  EXPECT_EQ(std::memcmp(&after, &stored, sizeof stored), 0);
 }
 
 HostResult AttachingFetchThatFails(HostContext context, AttributeRecord* record) {
@@ -210,7 +211,8 @@ TEST_F(MaterialWriterTest, ObjectAttachedByAFailedFetchIsDeleted) {
   SetHostEntry<kEntryAttributeGet>(&Module().tableCopy, &AttachingFetchThatFails);
   Write({Colour(9, 9, 9, "RAL 4000")}, {1});
   EXPECT_EQ(Trace(), (Calls{Found("RAL 4000", 0), Fetched("RAL 4000", 0), Counted(0)}));
-  EXPECT_EQ(std::memcmp(database.Find(kAttributeTypeMaterial, 0), &stored, sizeof stored), 0);
+  const AttributeRecord after = database.Find(kAttributeTypeMaterial, 0).value();
+  EXPECT_EQ(std::memcmp(&after, &stored, sizeof stored), 0);
   // TearDown proves the object was deleted.
 }
 

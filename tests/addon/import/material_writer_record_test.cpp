@@ -143,8 +143,8 @@ TEST_F(MaterialWriterTest, NameOf31CharactersIsCopiedWhole) {
 TEST_F(MaterialWriterTest, NewMaterialAfterAnExistingOneTakesNoneOfItsBytes) {
   StoreMaterial("RAL 7035");
   Write({Colour(215, 215, 215, "RAL 7035"), Colour(1, 2, 3, "RAL 1000")}, {1, 2});
-  const AttributeRecord* created = database.Find(kAttributeTypeMaterial, 1);
-  ASSERT_NE(created, nullptr);
+  const std::optional<AttributeRecord> created = database.Find(kAttributeTypeMaterial, 1);
+  ASSERT_TRUE(created.has_value());
   ASSERT_STREQ(created->name, "RAL 1000");
 
   Bytes expected{};

@@ -29,11 +29,11 @@ TEST(AttributeDatabase, IndexesCountFromZeroWithinEachType) {
   EXPECT_EQ(database.Count(kAttributeTypeMaterial), 2);
   EXPECT_EQ(database.Count(kAttributeTypeFill), 1);
   EXPECT_EQ(database.Count(5), 0);
-  ASSERT_NE(database.Find(kAttributeTypeMaterial, 1), nullptr);
+  ASSERT_TRUE(database.Find(kAttributeTypeMaterial, 1).has_value());
   EXPECT_STREQ(database.Find(kAttributeTypeMaterial, 1)->name, "B");
   EXPECT_EQ(database.Find(kAttributeTypeMaterial, 1)->index, 1);
-  EXPECT_EQ(database.Find(kAttributeTypeMaterial, 2), nullptr);
-  EXPECT_EQ(database.Find(kAttributeTypeMaterial, -1), nullptr);
+  EXPECT_FALSE(database.Find(kAttributeTypeMaterial, 2).has_value());
+  EXPECT_FALSE(database.Find(kAttributeTypeMaterial, -1).has_value());
   EXPECT_EQ(database.Find(kAttributeTypeFill, 0)->kind, kFillKindSolid);
   EXPECT_EQ(database.Types(), (std::vector<int32_t>{kAttributeTypeFill, kAttributeTypeMaterial}));
 }
@@ -73,7 +73,7 @@ TEST(AttributeDatabase, StoredCopyHasItsIndexAndNoObject) {
   record.object = &object;
   record.shininess = 123;
   ASSERT_EQ(database.Add(record), 0);
-  const AttributeRecord* stored = database.Find(kAttributeTypeMaterial, 1);
+  const std::optional<AttributeRecord> stored = database.Find(kAttributeTypeMaterial, 1);
   EXPECT_EQ(stored->index, 1);
   EXPECT_EQ(stored->object, nullptr);
   EXPECT_EQ(stored->shininess, 123);

@@ -64,7 +64,8 @@ TEST_F(AttributeEntriesTest, SearchLeavesTheRecordSoThatGetFetchesTheMaterial) {
   ASSERT_EQ(standin::EntryAttributeSearch(context, &record), 0);
   EXPECT_EQ(record.index, 1);
   ASSERT_EQ(standin::EntryAttributeGet(context, &record), 0);
-  EXPECT_EQ(std::memcmp(&record, database.Find(kAttributeTypeMaterial, 1), offsetof(AttributeRecord, object)), 0);
+  const AttributeRecord stored = database.Find(kAttributeTypeMaterial, 1).value();
+  EXPECT_EQ(std::memcmp(&record, &stored, offsetof(AttributeRecord, object)), 0);
   ASSERT_NE(record.object, nullptr);
   EXPECT_EQ(standin::LiveCount(standin::kAttributeObjectCategory), 1);
   auto* object = dynamic_cast<standin::FetchedMaterialObject*>(record.object);
@@ -107,8 +108,8 @@ TEST_F(AttributeEntriesTest, CreateStoresTheNextIndexWithoutTheObject) {
   standin::FetchedMaterialObject object(kAttributeTypeMaterial, 0);
   record.object = &object;
   ASSERT_EQ(standin::EntryAttributeCreate(context, &record, 0), 0);
-  const AttributeRecord* stored = database.Find(kAttributeTypeMaterial, 1);
-  ASSERT_NE(stored, nullptr);
+  const std::optional<AttributeRecord> stored = database.Find(kAttributeTypeMaterial, 1);
+  ASSERT_TRUE(stored.has_value());
   EXPECT_STREQ(stored->name, "RAL 7000");
   EXPECT_EQ(stored->object, nullptr);
   EXPECT_EQ(standin::AttributeTrace().back(), Call(kEntryAttributeCreate, kAttributeTypeMaterial, 1, "RAL 7000", 0));

@@ -35,7 +35,9 @@ void ExpectSameBytes(const AttributeDatabase& a, const AttributeDatabase& b) {
     ASSERT_EQ(a.Count(type), b.Count(type));
     for (int32_t i = 0; i < a.Count(type); ++i) {
       SCOPED_TRACE("type " + std::to_string(type) + " index " + std::to_string(i));
-      EXPECT_EQ(std::memcmp(a.Find(type, i), b.Find(type, i), sizeof(AttributeRecord)), 0);
+      const AttributeRecord inA = a.Find(type, i).value();
+      const AttributeRecord inB = b.Find(type, i).value();
+      EXPECT_EQ(std::memcmp(&inA, &inB, sizeof inA), 0);
     }
   }
 }
@@ -88,8 +90,8 @@ TEST_F(AttributeFileTest, FieldsAloneDescribeAnAttribute) {
   const AttributeDatabase loaded = standin::LoadAttributeDatabase(path);
   ASSERT_EQ(loaded.Count(kAttributeTypeFill), 1);
   EXPECT_EQ(loaded.Find(kAttributeTypeFill, 0)->kind, kFillKindSolid);
-  const AttributeRecord* red = loaded.Find(kAttributeTypeMaterial, 0);
-  ASSERT_NE(red, nullptr);
+  const std::optional<AttributeRecord> red = loaded.Find(kAttributeTypeMaterial, 0);
+  ASSERT_TRUE(red.has_value());
   EXPECT_STREQ(red->name, "Red");
   EXPECT_EQ(red->surfaceRgb[0], 1.0);
   EXPECT_EQ(red->textureScaleX, 1.0);
@@ -101,8 +103,10 @@ TEST_F(AttributeFileTest, DamagedFileGivesAnErrorNamingItAndItsFault) {
   struct Case {
     const char* what;
     std::string text;
-    const char* messagePart;
+    std::string messagePart;
   };
+  // The file is read a buffer at a time: a key far past the first is still placed.
+  const std::string farPrefix = head + R"([{"type": 6, "name": ")" + std::string(100000, 'y') + R"(\"", )";
   const Case cases[] = {
       {"truncated", head + R"([{"type": 6, "name": "A"})", "not valid JSON"},
       {"not an object", "[1, 2]", "\"format\""},
@@ -123,6 +127,8 @@ TEST_F(AttributeFileTest, DamagedFileGivesAnErrorNamingItAndItsFault) {
       {"duplicate field", head + R"([{"type": 6, "name": "A", "type": 6}]})", "duplicate key \"type\" at byte 95"},
       {"duplicate list", head + R"([], "attributes": []})", "duplicate key \"attributes\" at byte 73"},
       {"duplicate escaped key", head + R"([{"n\"\\": 1, "n\"\\": 2}]})", "duplicate key \"n\"\\\" at byte 83"},
+      {"duplicate key far in", farPrefix + R"("type": 6}]})",
+       "duplicate key \"type\" at byte " + std::to_string(farPrefix.size())},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
